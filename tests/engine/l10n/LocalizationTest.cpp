@@ -1,10 +1,10 @@
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/LanguageNames.h"
 #include "engine/log/Log.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -45,24 +45,13 @@ TEST(LanguageNamesTest, LocalesAndNamesMapToLanguageNames) {
 }
 
 TEST(LanguageNamesTest, EnvironmentSkipsNeutralLocales) {
-    const auto saved = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const auto all = saved("LC_ALL");
-    const auto messages = saved("LC_MESSAGES");
-    const auto lang = saved("LANG");
-
-    setenv("LC_ALL", "C", 1);
-    unsetenv("LC_MESSAGES");
-    setenv("LANG", "zh_CN.UTF-8", 1);
+    ScopedEnvironment environment;
+    environment.Set("LC_ALL", "C");
+    environment.Set("LC_MESSAGES", std::nullopt);
+    environment.Set("LANG", "zh_CN.UTF-8");
     EXPECT_EQ(LanguageNames::FromEnvironment(), "Chinese");
-    setenv("LANG", "POSIX", 1);
+    environment.Set("LANG", "POSIX");
     EXPECT_EQ(LanguageNames::FromEnvironment(), "Unknown");
-
-    for (const auto& [name, value] : {std::pair{"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}}) {
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
 }
 
 TEST_F(LocalizationTest, DeviceLanguageMatchesIgnoringRegionElseEnglish) {
