@@ -37,6 +37,9 @@ public:
     /// answers R's default, logged.
     template <typename R = void, typename... Args>
     R CallStatic(const std::string& className, const std::string& method, Args&&... args) {
+        static_assert(std::is_void_v<R> || std::is_same_v<R, bool> || std::is_same_v<R, int> ||
+                          std::is_same_v<R, std::string>,
+                      "platform methods return void, bool, int or std::string");
         const BridgeResult result = Call(className, method, {ToArgument(std::forward<Args>(args))...});
         if constexpr (!std::is_void_v<R>) {
             if (const R* value = std::get_if<R>(&result)) {

@@ -100,7 +100,7 @@ void LocalHttpServer::WaitForHangUp(int connection) const {
 }
 
 void LocalHttpServer::Answer(int connection) {
-    timeval limit{2, 0};
+    timeval limit{0, 300000};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
     std::string received;
     char buffer[4096];

@@ -78,6 +78,7 @@ TEST(WebClientTest, FailuresAreClassified) {
         {"nothing listening", refused, 10.0, WebError::Connection, 0},
         {"scheme other than http", "file:///etc/hostname", 10.0, WebError::Other, 0},
         {"redirect to a file", server.Url("/to-file"), 10.0, WebError::Other, 0},
+        {"https to a plain server", "https" + server.Url("/hello").substr(4), 10.0, WebError::Other, 0},
         {"not an address", "", 10.0, WebError::Other, 0},
     };
     WebClient client;
