@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 
-std::optional<std::filesystem::path> Choose(std::string_view dataDirFlag, const DataDirectory::Environment& environment) {
+std::optional<std::filesystem::path> Choose(std::string_view dataDirFlag,
+                                            const DataDirectory::Environment& environment) {
     if (!dataDirFlag.empty()) {
         return std::filesystem::path(dataDirFlag);
     }

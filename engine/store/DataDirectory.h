@@ -18,7 +18,8 @@ public:
     /// created when missing. Empty, with the reason logged, when no such place can be found or made.
     static std::optional<std::filesystem::path> Resolve(std::string_view dataDirFlag);
     /// The same with the environment read through the given function.
-    static std::optional<std::filesystem::path> Resolve(std::string_view dataDirFlag, const Environment& environment);
+    static std::optional<std::filesystem::path> Resolve(std::string_view dataDirFlag,
+                                                        const Environment& environment);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <limits>
 #include <sqlite3.h>
 
@@ -24,7 +25,9 @@ private:
     sqlite3_stmt* m_statement;
 };
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
 
 /// Runs a statement that returns at most one text row; the text, or empty with the error in reason.
 std::optional<std::string> QueryText(sqlite3* database, const char* sql, std::string& reason) {
@@ -56,7 +59,8 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file) {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
         Log::Error("Key-value store: cannot open " + Quoted(file) + ": " +
                    (database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(opened)));
@@ -64,15 +68,18 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
         return nullptr;
     }
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(file, database));
-    sqlite3_busy_timeout(database, 2000);
+    // Another process (a save inspector) may hold the lock briefly; wait for it, not for ever.
+    sqlite3_busy_timeout(database, 1000);
 
     // Check before anything writes: a file that is not a database, or a damaged one, holds the
     // player's save and must stay as it is.
     std::string reason;
-    const std::optional<std::string> check = QueryText(database, "PRAGMA quick_check", reason);
+    const std::optional<std::string> check = QueryText(database, "PRAGMA quick_check(1)", reason);
     if (!check || *check != "ok") {
-        Log::Error("Key-value store: " + Quoted(file) + " is not a readable database (" +
-                   (check ? *check : reason) + "); it is left untouched");
+        std::string problem = check ? *check : reason;
+        std::replace(problem.begin(), problem.end(), '\n', ' ');
+        Log::Error("Key-value store: " + Quoted(file) + " is not a readable database (" + problem +
+                   "); it is left untouched");
         return nullptr;
     }
     const std::optional<std::string> journal = QueryText(database, "PRAGMA journal_mode=WAL", reason);
@@ -114,8 +121,8 @@ bool SqliteKeyValueStore::Prepare() {
         if (sqlite3_prepare_v2(m_database, sql, -1, statement, nullptr) == SQLITE_OK) {
             return true;
         }
-        Log::Error("Key-value store: " + Quoted(m_path) + " has an unexpected layout: " +
-                   sqlite3_errmsg(m_database));
+        Log::Error("Key-value store: " + Quoted(m_path) +
+                   " has an unexpected layout: " + sqlite3_errmsg(m_database));
         return false;
     };
     return prepare("SELECT value FROM prefs WHERE key = ?1", &m_select) &&
@@ -164,7 +171,8 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_vie
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     const std::optional<StoredValue> value = Read(key);
-    if (!value || value->kind != StoredValue::Kind::Integer || value->integer < std::numeric_limits<int>::min() ||
+    if (!value || value->kind != StoredValue::Kind::Integer ||
+        value->integer < std::numeric_limits<int>::min() ||
         value->integer > std::numeric_limits<int>::max()) {
         return defaultValue;
     }

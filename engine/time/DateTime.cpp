@@ -61,9 +61,10 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : m_kind(kind) {
     if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
         second > 59 || millisecond < 0 || millisecond > 999) {
-        Log::Error("DateTime: " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
-                   " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second) +
-                   "." + std::to_string(millisecond) + " is not a valid date and time; using 0001-01-01");
+        Log::Error("DateTime: " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                   std::to_string(day) + " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                   std::to_string(second) + "." + std::to_string(millisecond) +
+                   " is not a valid date and time; using 0001-01-01");
         return;
     }
     m_ticks = DayNumber(year, month, day) * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
@@ -71,11 +72,17 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
               millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-DateTime DateTime::UtcNow() { return DateTime(DateTimeClock::Current().UtcNowTicks(), DateTimeKind::Utc); }
+DateTime DateTime::UtcNow() {
+    return DateTime(DateTimeClock::Current().UtcNowTicks(), DateTimeKind::Utc);
+}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -85,9 +92,15 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
-int DateTime::Year() const { return DateOfDayNumber(m_ticks / TimeSpan::TicksPerDay).year; }
-int DateTime::Month() const { return DateOfDayNumber(m_ticks / TimeSpan::TicksPerDay).month; }
-int DateTime::Day() const { return DateOfDayNumber(m_ticks / TimeSpan::TicksPerDay).day; }
+int DateTime::Year() const {
+    return DateOfDayNumber(m_ticks / TimeSpan::TicksPerDay).year;
+}
+int DateTime::Month() const {
+    return DateOfDayNumber(m_ticks / TimeSpan::TicksPerDay).month;
+}
+int DateTime::Day() const {
+    return DateOfDayNumber(m_ticks / TimeSpan::TicksPerDay).day;
+}
 
 DateTime DateTime::ToUniversalTime() const {
     if (m_kind == DateTimeKind::Utc) {
@@ -140,9 +153,10 @@ std::string DateTime::ToString() const {
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     DigitScanner scan(text);
     std::int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, fraction = 0;
-    if (!scan.ReadDigits(4, 4, year) || !scan.Consume('-') || !scan.ReadDigits(2, 2, month) || !scan.Consume('-') ||
-        !scan.ReadDigits(2, 2, day) || !scan.Consume('T') || !scan.ReadDigits(2, 2, hour) || !scan.Consume(':') ||
-        !scan.ReadDigits(2, 2, minute) || !scan.Consume(':') || !scan.ReadDigits(2, 2, second)) {
+    if (!scan.ReadDigits(4, 4, year) || !scan.Consume('-') || !scan.ReadDigits(2, 2, month) ||
+        !scan.Consume('-') || !scan.ReadDigits(2, 2, day) || !scan.Consume('T') ||
+        !scan.ReadDigits(2, 2, hour) || !scan.Consume(':') || !scan.ReadDigits(2, 2, minute) ||
+        !scan.Consume(':') || !scan.ReadDigits(2, 2, second)) {
         return std::nullopt;
     }
     std::size_t digits = 0;
@@ -155,10 +169,11 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
-    const std::int64_t ticks = DayNumber(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)) *
-                                   TimeSpan::TicksPerDay +
-                               hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-                               second * TimeSpan::TicksPerSecond + fraction;
+    const std::int64_t ticks =
+        DayNumber(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)) *
+            TimeSpan::TicksPerDay +
+        hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+        second * TimeSpan::TicksPerSecond + fraction;
     if (scan.AtEnd()) {
         return DateTime(ticks);
     }
@@ -167,8 +182,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     }
     const bool negative = scan.Peek('-');
     std::int64_t offsetHours = 0, offsetMinutes = 0;
-    if (!(scan.Consume('+') || scan.Consume('-')) || !scan.ReadDigits(2, 2, offsetHours) || !scan.Consume(':') ||
-        !scan.ReadDigits(2, 2, offsetMinutes) || !scan.AtEnd() || offsetHours > 14 || offsetMinutes > 59) {
+    if (!(scan.Consume('+') || scan.Consume('-')) || !scan.ReadDigits(2, 2, offsetHours) ||
+        !scan.Consume(':') || !scan.ReadDigits(2, 2, offsetMinutes) || !scan.AtEnd() || offsetHours > 14 ||
+        offsetMinutes > 59) {
         return std::nullopt;
     }
     const std::int64_t offset = (offsetHours * 60 + offsetMinutes) * TimeSpan::TicksPerMinute;

@@ -66,7 +66,9 @@ public:
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
     /// Compares the ticks only, whatever the kinds.
     constexpr bool operator==(const DateTime& other) const { return m_ticks == other.m_ticks; }
-    constexpr std::strong_ordering operator<=>(const DateTime& other) const { return m_ticks <=> other.m_ticks; }
+    constexpr std::strong_ordering operator<=>(const DateTime& other) const {
+        return m_ticks <=> other.m_ticks;
+    }
 
     /// ISO-8601 as saved data writes it: "2024-05-01T10:20:30.25Z" (UTC), "...+02:00" (local, the offset of
     /// the clock in use), nothing after the seconds for an unspecified kind; up to seven fraction digits

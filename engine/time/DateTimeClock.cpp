@@ -15,11 +15,13 @@ class SystemDateTimeClock final : public DateTimeClock {
 public:
     std::int64_t UtcNowTicks() const override {
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-        return UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+        return UnixEpochTicks +
+               std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
     }
 
     TimeSpan UtcOffset(std::int64_t utcTicks) const override {
-        const std::time_t seconds = static_cast<std::time_t>((utcTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond);
+        const std::time_t seconds =
+            static_cast<std::time_t>((utcTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond);
         std::tm local{};
         if (localtime_r(&seconds, &local) == nullptr) {
             return TimeSpan();
@@ -33,7 +35,9 @@ const DateTimeClock* currentClock = &systemClock;
 
 } // namespace
 
-const DateTimeClock& DateTimeClock::Current() { return *currentClock; }
+const DateTimeClock& DateTimeClock::Current() {
+    return *currentClock;
+}
 
 const DateTimeClock* DateTimeClock::SetCurrent(const DateTimeClock* clock) {
     const DateTimeClock* previous = currentClock;

@@ -22,7 +22,8 @@ public:
         return true;
     }
     /// Reads minDigits to maxDigits digits; false when fewer are there or more follow.
-    bool ReadDigits(std::size_t minDigits, std::size_t maxDigits, std::int64_t& value, std::size_t* count = nullptr) {
+    bool ReadDigits(std::size_t minDigits, std::size_t maxDigits, std::int64_t& value,
+                    std::size_t* count = nullptr) {
         const std::size_t start = m_pos;
         value = 0;
         while (m_pos < m_text.size() && m_pos - start < maxDigits && IsDigit(m_text[m_pos])) {

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 TimeSpan TimeSpan::FromSeconds(double seconds) {
     const double ticks = std::round(seconds * static_cast<double>(TicksPerSecond));
     constexpr double limit = 9.2e18; // just inside the 64-bit range
@@ -45,7 +44,8 @@ std::string TimeSpan::ToString() const {
         length += std::snprintf(buffer + length, sizeof(buffer) - length, "%llu.",
                                 static_cast<unsigned long long>(days));
     }
-    length += std::snprintf(buffer + length, sizeof(buffer) - length, "%02u:%02u:%02u", hours, minutes, seconds);
+    length +=
+        std::snprintf(buffer + length, sizeof(buffer) - length, "%02u:%02u:%02u", hours, minutes, seconds);
     if (fraction > 0) {
         length += std::snprintf(buffer + length, sizeof(buffer) - length, ".%07u", fraction);
     }
@@ -91,7 +91,8 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
     std::int64_t ticks = 0;
     const std::int64_t timeOfDay =
         hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
-    if (__builtin_mul_overflow(days, TicksPerDay, &ticks) || __builtin_add_overflow(ticks, timeOfDay, &ticks)) {
+    if (__builtin_mul_overflow(days, TicksPerDay, &ticks) ||
+        __builtin_add_overflow(ticks, timeOfDay, &ticks)) {
         return std::nullopt;
     }
     return TimeSpan(negative ? -ticks : ticks);
