@@ -159,12 +159,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         !scan.Consume(':') || !scan.ReadDigits(2, 2, second)) {
         return std::nullopt;
     }
-    std::size_t digits = 0;
-    if (scan.Consume('.') && !scan.ReadDigits(1, 7, fraction, &digits)) {
+    if (!scan.ReadOptionalFraction(fraction)) {
         return std::nullopt;
-    }
-    for (; digits > 0 && digits < 7; ++digits) {
-        fraction *= 10;
     }
     if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;

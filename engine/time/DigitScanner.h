@@ -36,6 +36,22 @@ public:
         return m_pos - start >= minDigits && (m_pos == m_text.size() || !IsDigit(m_text[m_pos]));
     }
 
+    /// An optional point with one to seven digits, as 100 ns ticks of a second; false for a bare point.
+    bool ReadOptionalFraction(std::int64_t& ticks) {
+        ticks = 0;
+        if (!Consume('.')) {
+            return true;
+        }
+        std::size_t digits = 0;
+        if (!ReadDigits(1, 7, ticks, &digits)) {
+            return false;
+        }
+        for (; digits < 7; ++digits) {
+            ticks *= 10;
+        }
+        return true;
+    }
+
 private:
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

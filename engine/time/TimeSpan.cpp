@@ -77,12 +77,8 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
         if (!scan.ReadDigits(1, 2, seconds)) {
             return std::nullopt;
         }
-        std::size_t digits = 0;
-        if (scan.Consume('.') && !scan.ReadDigits(1, 7, fraction, &digits)) {
+        if (!scan.ReadOptionalFraction(fraction)) {
             return std::nullopt;
-        }
-        for (; digits > 0 && digits < 7; ++digits) {
-            fraction *= 10;
         }
     }
     if (!scan.AtEnd() || hours > 23 || minutes > 59 || seconds > 59) {
