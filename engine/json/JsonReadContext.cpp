@@ -24,7 +24,14 @@ void JsonReadContext::Warn(std::string_view message) const {
 }
 
 void JsonReadContext::WrongType(std::string_view expected, const JsonNode& found) const {
-    Warn("expected " + std::string(expected) + ", found " + found.type_name() + "; the default is kept");
+    std::string what = found.type_name();
+    if (found.is_primitive() && !found.is_null()) {
+        // Enough of the value to recognise it, never a whole blob of outside text.
+        constexpr std::size_t shown = 40;
+        const std::string text = found.dump();
+        what += " " + (text.size() > shown ? text.substr(0, shown) + "..." : text);
+    }
+    Warn("expected " + std::string(expected) + ", found " + what + "; it is ignored");
 }
 
 } // namespace engine

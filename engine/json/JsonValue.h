@@ -300,6 +300,11 @@ struct JsonValue {
     }
 
 private:
+    /// Whether a pointer's object of exactly the declared class is written by that class's own form;
+    /// otherwise (an interface, an abstract or undescribed polymorphic base) only tagged saved classes are.
+    template <typename U>
+    static constexpr bool HeldDirectly = !std::is_abstract_v<U> && (!std::is_polymorphic_v<U> || JsonDescribed<U>);
+
     /// Elements are appended to what the container already holds; an element that cannot be read,
     /// or reads as none, is left out.
     static bool ReadSequence(V& value, const JsonNode& node, JsonReadContext& context) {
@@ -334,13 +339,13 @@ private:
         }
         if constexpr (std::is_polymorphic_v<U>) {
             const std::type_info& runtimeType = typeid(*value);
-            if (std::is_abstract_v<U> || runtimeType != typeid(U)) {
+            if (!HeldDirectly<U> || runtimeType != typeid(U)) {
                 json_detail::WriteTagged(dynamic_cast<const void*>(value.get()), runtimeType, typeid(U),
                                          writer);
                 return;
             }
         }
-        if constexpr (!std::is_abstract_v<U>) {
+        if constexpr (HeldDirectly<U>) {
             JsonValue<U>::Write(*value, writer);
         }
     }
@@ -367,8 +372,12 @@ private:
                                                          node, context);
             }
         }
-        if constexpr (std::is_abstract_v<U>) {
-            context.Warn("no \"$type\" tag says which class to make; the value is skipped");
+        if constexpr (!HeldDirectly<U>) {
+            if (!node.is_object()) {
+                context.WrongType("an object", node);
+            } else {
+                context.Warn("no \"$type\" tag says which class to make; the value is skipped");
+            }
             return false;
         } else {
             if (value != nullptr) {
