@@ -68,7 +68,7 @@ public:
 
     /// The members a base class declares, in its order, at this point.
     template <JsonDescribed B>
-    requires std::is_base_of_v<B, T> JsonMembers& Base() {
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) JsonMembers& Base() {
         for (const typename JsonMembers<B>::Entry& entry : JsonMembers<B>::Of().m_entries) {
             typename JsonMembers<T>::Entry adapted{
                 entry.name,

@@ -303,7 +303,12 @@ private:
     /// Whether a pointer's object of exactly the declared class is written by that class's own form;
     /// otherwise (an interface, an abstract or undescribed polymorphic base) only tagged saved classes are.
     template <typename U>
-    static constexpr bool HeldDirectly = !std::is_abstract_v<U> && (!std::is_polymorphic_v<U> || JsonDescribed<U>);
+    static constexpr bool HeldDirectly =
+        !std::is_abstract_v<U> && (!std::is_polymorphic_v<U> || JsonDescribed<U> || ReactiveValueLike<U>);
+    /// Whether a pointer of this declared type may hold a saved subclass that needs a tag; a reactive
+    /// value is always written as one, whatever its class.
+    template <typename U>
+    static constexpr bool MayHoldSubclass = std::is_polymorphic_v<U> && !ReactiveValueLike<U>;
 
     /// Elements are appended to what the container already holds; an element that cannot be read,
     /// or reads as none, is left out.
@@ -337,7 +342,7 @@ private:
             writer.Null();
             return;
         }
-        if constexpr (std::is_polymorphic_v<U>) {
+        if constexpr (MayHoldSubclass<U>) {
             const std::type_info& runtimeType = typeid(*value);
             if (!HeldDirectly<U> || runtimeType != typeid(U)) {
                 json_detail::WriteTagged(dynamic_cast<const void*>(value.get()), runtimeType, typeid(U),
@@ -358,7 +363,7 @@ private:
             value.reset();
             return true;
         }
-        if constexpr (std::is_polymorphic_v<U>) {
+        if constexpr (MayHoldSubclass<U>) {
             if (const std::string* tag = json_detail::TypeTag(node)) {
                 std::shared_ptr<void> made = json_detail::ReadTagged(*tag, typeid(U), node, context);
                 if (made == nullptr) {

@@ -221,6 +221,34 @@ TEST(SavedJsonReadTest, AReactiveValueAlsoReadsFromABareValueAndANullClearsAnOpt
     EXPECT_FALSE(profile.Id.has_value());
 }
 
+/// A reactive value with virtual members, held by pointer as a reactive library may hand it out.
+class VirtualReactive : public StandInReactive<double> {
+public:
+    virtual ~VirtualReactive() = default;
+};
+
+struct HeldReactive {
+    std::shared_ptr<VirtualReactive> Amount = std::make_shared<VirtualReactive>();
+    std::shared_ptr<VirtualReactive> Missing;
+    static void Describe(engine::JsonMembers<HeldReactive>& m) {
+        m.Field("Amount", &HeldReactive::Amount).Field("Missing", &HeldReactive::Missing);
+    }
+};
+
+TEST(SavedJsonReadTest, AReactiveValueHeldByPointerIsWrittenAndFilledInPlace) {
+    HeldReactive held;
+    held.Amount->SetValue(2.5);
+    const std::string text = engine::SavedJson::Write(held);
+    EXPECT_EQ(text, "{\n  \"Amount\": {\n    \"Value\": 2.5,\n    \"HasValue\": true\n  }\n}");
+
+    HeldReactive back;
+    const VirtualReactive* existing = back.Amount.get();
+    ASSERT_TRUE(engine::SavedJson::Read(text, back, "held"));
+    EXPECT_EQ(back.Amount.get(), existing);
+    EXPECT_EQ(back.Amount->Value(), 2.5);
+    EXPECT_EQ(back.Missing, nullptr);
+}
+
 TEST(SavedJsonReadTest, IntegersKeepTheirRangeAndWholeFloatsAreAccepted) {
     struct Wide {
         std::int64_t Big = 0;
