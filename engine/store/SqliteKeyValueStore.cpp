@@ -82,6 +82,13 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
                    "); it is left untouched");
         return nullptr;
     }
+    const std::optional<std::string> columns =
+        QueryText(database, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')", reason);
+    if (!columns || (!columns->empty() && *columns != "key,value")) {
+        Log::Error("Key-value store: " + Quoted(file) + " holds a prefs table of another layout (" +
+                   (columns ? *columns : reason) + "); it is left untouched");
+        return nullptr;
+    }
     const std::optional<std::string> journal = QueryText(database, "PRAGMA journal_mode=WAL", reason);
     if (!journal) {
         Log::Error("Key-value store: cannot set up " + Quoted(file) + ": " + reason);

@@ -2,9 +2,11 @@
 
 #include "engine/store/KeyValueStore.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;

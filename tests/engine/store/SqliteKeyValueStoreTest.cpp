@@ -122,6 +122,16 @@ std::string DamagedDatabase(const std::filesystem::path& file) {
     return bytes;
 }
 
+/// A database some other tool made, with a prefs table of its own.
+std::string AnotherLayout(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE prefs(id INTEGER, data BLOB); INSERT INTO prefs VALUES(1, x'00ff')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    return ReadFile(file);
+}
+
 TEST(SqliteKeyValueStoreTest, AnUnreadableFileIsReportedKeptAsItIsAndTheSessionRunsInMemory) {
     struct Case {
         const char* name;
@@ -133,6 +143,7 @@ TEST(SqliteKeyValueStoreTest, AnUnreadableFileIsReportedKeptAsItIsAndTheSessionR
              return std::string("player notes, not a database\n") + std::string(5000, '\x01');
          }},
         {"damaged database", DamagedDatabase},
+        {"database of another layout", AnotherLayout},
     };
     for (const Case& test : cases) {
         TempDirectory directory;
