@@ -72,6 +72,7 @@ TEST_F(GameObjectTest, HandlesReadNullOnceTheObjectIsDestroyed) {
     EXPECT_TRUE(object->IsDestroyPending());
     engine.Step();
     EXPECT_FALSE(objectHandle);
+    EXPECT_TRUE(objectHandle == nullptr);
     EXPECT_FALSE(componentHandle);
     EXPECT_TRUE(lifetime.expired());
     EXPECT_FALSE(Handle<GameObject>());
