@@ -57,39 +57,43 @@ struct Hierarchy {
             }
         }
     }
-};
 
-/// The root turns, so every world matrix is recomputed when read.
-void WorldMatricesAfterRootMoves(benchmark::State& state) {
-    Engine engine;
-    Hierarchy hierarchy;
-    float angle = 0.0f;
-    for (auto _ : state) {
-        angle += 1.0f;
-        hierarchy.root->SetLocalEulerAngles({0.0f, angle, 0.0f});
-        for (Transform* t : hierarchy.all) {
+    void ReadWorldMatrices() const {
+        for (const Transform* t : all) {
             benchmark::DoNotOptimize(t->LocalToWorldMatrix());
         }
     }
+};
+
+/// Each iteration moves the hierarchy, then reads every world matrix.
+template <typename Move>
+void MeasureWorldMatrices(benchmark::State& state, Move move) {
+    Engine engine;
+    Hierarchy hierarchy;
+    float step = 0.0f;
+    for (auto _ : state) {
+        step += 1.0f;
+        move(hierarchy, step);
+        hierarchy.ReadWorldMatrices();
+    }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hierarchy.all.size()));
+}
+
+/// The root turns, so every world matrix is recomputed when read.
+void WorldMatricesAfterRootMoves(benchmark::State& state) {
+    MeasureWorldMatrices(state, [](Hierarchy& h, float step) {
+        h.root->SetLocalEulerAngles({0.0f, step, 0.0f});
+    });
 }
 BENCHMARK(WorldMatricesAfterRootMoves)->Unit(benchmark::kMicrosecond);
 
 /// Every transform moves locally, then every world matrix is read.
 void WorldMatricesAfterEveryTransformMoves(benchmark::State& state) {
-    Engine engine;
-    Hierarchy hierarchy;
-    float offset = 0.0f;
-    for (auto _ : state) {
-        offset += 0.01f;
-        for (Transform* t : hierarchy.all) {
-            t->SetLocalPosition(t->LocalPosition() + glm::vec3(offset, 0.0f, 0.0f));
+    MeasureWorldMatrices(state, [](Hierarchy& h, float step) {
+        for (Transform* t : h.all) {
+            t->SetLocalPosition(t->LocalPosition() + glm::vec3(0.01f * step, 0.0f, 0.0f));
         }
-        for (Transform* t : hierarchy.all) {
-            benchmark::DoNotOptimize(t->LocalToWorldMatrix());
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hierarchy.all.size()));
+    });
 }
 BENCHMARK(WorldMatricesAfterEveryTransformMoves)->Unit(benchmark::kMicrosecond);
 
