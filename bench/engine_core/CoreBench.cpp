@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EulerAngles.h"
+#include "engine/math/Rotation.h"
 #include "engine/log/Log.h"
 
 using namespace engine;
