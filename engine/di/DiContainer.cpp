@@ -6,14 +6,6 @@
 namespace engine {
 namespace {
 
-std::string Describe(std::type_index type, std::string_view id) {
-    std::string text = "'" + TypeName(type) + "'";
-    if (!id.empty()) {
-        text += " with id '" + std::string(id) + "'";
-    }
-    return text;
-}
-
 bool ConsumerMatches(const std::type_info& wanted, const std::type_info* consumer) {
     if (consumer == nullptr) {
         return false;
@@ -133,7 +125,7 @@ bool DiContainer::FindBinding(std::type_index type, std::string_view id, const I
     }
     if (conditional == nullptr && plainCount > 1) {
         Log::Error("DiContainer '" + m_name + "': " + std::to_string(plainCount) + " bindings match " +
-                   Describe(type, id) + "; using the first");
+                   DescribeType(type, id) + "; using the first");
     }
     const Binding* chosen = conditional != nullptr ? conditional : plain;
     if (chosen == nullptr) {
@@ -190,7 +182,7 @@ std::shared_ptr<void> DiContainer::ResolveErased(std::type_index type, std::stri
         }
     }
     if (required) {
-        std::string message = "DiContainer '" + m_name + "': no binding for " + Describe(type, id);
+        std::string message = "DiContainer '" + m_name + "': no binding for " + DescribeType(type, id);
         if (context.consumer != nullptr) {
             message += ", needed by '" + TypeName(std::type_index(*context.consumer)) + "'";
         }

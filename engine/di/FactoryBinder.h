@@ -23,7 +23,18 @@ public:
     explicit FactoryBinder(DiContainer& container)
         : m_group(container.AddGroup({ContractCast{typeid(F), &UpcastTo<F, F>}}, typeid(F))) {
         m_group->scope = BindingScope::Cached;
-        To<TProduct>();
+        if constexpr (std::is_abstract_v<TProduct>) {
+            Using([](const std::weak_ptr<DiContainer>&) -> Creator {
+                return [](Args...) -> std::shared_ptr<TProduct> {
+                    Log::Error(
+                        "PlaceholderFactory<" + TypeName<TProduct>() +
+                        ">: the product is abstract; bind the factory To<>, FromFactory<> or FromMethod");
+                    return nullptr;
+                };
+            });
+        } else {
+            To<TProduct>();
+        }
     }
 
     FactoryBinder& WithId(std::string_view id) {

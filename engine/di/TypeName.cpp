@@ -18,4 +18,13 @@ std::string TypeName(std::type_index type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
+std::string DescribeType(std::type_index type, std::string_view id) {
+    std::string text(1, '\'');
+    text.append(TypeName(type)).append(1, '\'');
+    if (!id.empty()) {
+        text.append(" with id '").append(id).append(1, '\'');
+    }
+    return text;
+}
+
 } // namespace engine

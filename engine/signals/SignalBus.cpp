@@ -9,8 +9,7 @@ namespace engine {
 SignalDeclaration& SignalDeclaration::WithId(std::string_view id) {
     auto& declaration = *m_bus.m_declarations[m_declaration];
     if (m_bus.FindIndex(declaration.type, id) != SignalBus::kMissing) {
-        Log::Error("SignalBus: signal '" + TypeName(declaration.type) + "' with id '" + std::string(id) +
-                   "' is already declared");
+        Log::Error("SignalBus: signal " + DescribeType(declaration.type, id) + " is already declared");
     }
     declaration.id = std::string(id);
     return *this;
@@ -21,17 +20,9 @@ SignalDeclaration& SignalDeclaration::WithResponse(MissingSubscriberResponse res
     return *this;
 }
 
-std::string SignalBus::Describe(const Declaration& declaration) {
-    std::string text = "'" + TypeName(declaration.type) + "'";
-    if (!declaration.id.empty()) {
-        text += " with id '" + declaration.id + "'";
-    }
-    return text;
-}
-
 std::size_t SignalBus::Declare(std::type_index type) {
     if (FindIndex(type, {}) != kMissing) {
-        Log::Error("SignalBus: signal '" + TypeName(type) + "' is already declared");
+        Log::Error("SignalBus: signal " + DescribeType(type, {}) + " is already declared");
     }
     const std::size_t index = m_declarations.size();
     m_declarations.push_back(std::make_unique<Declaration>(Declaration{type, {}, m_defaultResponse, {}}));
@@ -56,9 +47,7 @@ void SignalBus::Deliver(std::type_index type, std::string_view id, const void* s
     const std::size_t index = FindIndex(type, id);
     if (index == kMissing) {
         if (!quiet) {
-            std::string what =
-                "'" + TypeName(type) + "'" + (id.empty() ? "" : " with id '" + std::string(id) + "'");
-            Log::Error("SignalBus: fired undeclared signal " + what);
+            Log::Error("SignalBus: fired undeclared signal " + DescribeType(type, id));
         }
         return;
     }
@@ -67,8 +56,8 @@ void SignalBus::Deliver(std::type_index type, std::string_view id, const void* s
         if (quiet || declaration->response == MissingSubscriberResponse::Ignore) {
             return;
         }
-        const std::string message =
-            "SignalBus: fired signal " + Describe(*declaration) + " with no subscriber";
+        const std::string message = "SignalBus: fired signal " +
+                                    DescribeType(declaration->type, declaration->id) + " with no subscriber";
         if (declaration->response == MissingSubscriberResponse::Error) {
             Log::Error(message);
         } else {
@@ -94,9 +83,7 @@ void SignalBus::Deliver(std::type_index type, std::string_view id, const void* s
 SignalSubscription SignalBus::AddSlot(std::type_index type, std::string_view id, std::unique_ptr<Slot> slot) {
     const std::size_t index = FindIndex(type, id);
     if (index == kMissing) {
-        std::string what =
-            "'" + TypeName(type) + "'" + (id.empty() ? "" : " with id '" + std::string(id) + "'");
-        Log::Error("SignalBus: subscribe to undeclared signal " + what);
+        Log::Error("SignalBus: subscribe to undeclared signal " + DescribeType(type, id));
         return 0;
     }
     Declaration* declaration = m_declarations[index].get();

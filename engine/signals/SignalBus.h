@@ -149,7 +149,6 @@ private:
     void Deliver(std::type_index type, std::string_view id, const void* signal, bool quiet);
     SignalSubscription AddSlot(std::type_index type, std::string_view id, std::unique_ptr<Slot> slot);
     bool Remove(SignalSubscription subscription);
-    static std::string Describe(const Declaration& declaration);
 
     MissingSubscriberResponse m_defaultResponse;
     /// Declarations in declaration order (stable addresses: callbacks may declare while a signal fires).
