@@ -51,11 +51,16 @@ struct BindingGroup {
     std::string id;
     std::type_index concrete = typeid(void);
     Creator create;
+    /// Runs the made object's inject method; kept apart so singles and cached objects are already
+    /// available to what they inject (objects that inject each other resolve instead of cycling).
+    std::function<void(DiContainer&, void*)> inject;
     BindingScope scope = BindingScope::Transient;
     /// The kept object (cached, single once made, or the bound instance), as the concrete type.
     std::shared_ptr<void> instance;
     bool fromInstance = false;
     bool nonLazy = false;
+    /// Contracts still in the container's index; an unbound group is not made non-lazily.
+    std::size_t boundContracts = 0;
     /// Set while the object is being made, to report cycles instead of recursing.
     bool building = false;
     /// Conditional binding: only this consumer type (or types deriving from it) receives it.

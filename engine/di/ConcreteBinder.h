@@ -10,22 +10,23 @@
 
 namespace engine {
 
-/// How the container makes C when a binding of it is resolved.
+/// Makes the group build C through the container: construct, then (once kept) run its inject method.
 template <typename C>
-BindingGroup::Creator ConstructionOf() {
-    return [](DiContainer& container, const InjectContext&) -> std::shared_ptr<void> {
+void UseConstructionOf(BindingGroup& group) {
+    group.create = [](DiContainer& container, const InjectContext&) -> std::shared_ptr<void> {
         if constexpr (std::is_abstract_v<C>) {
             Log::Error("DiContainer '" + container.Name() + "': cannot create abstract '" + TypeName<C>() +
                        "'; bind it To<> a concrete type or From... an instance");
             return nullptr;
         } else if constexpr (HasConstructorDeps<C> || std::is_default_constructible_v<C>) {
-            return container.Instantiate<C>();
+            return container.Construct<C>();
         } else {
             Log::Error("DiContainer '" + container.Name() + "': '" + TypeName<C>() +
                        "' has no default constructor and declares no ConstructorDeps");
             return nullptr;
         }
     };
+    group.inject = [](DiContainer& container, void* object) { container.Inject(*static_cast<C*>(object)); };
 }
 
 /// Configures one bind statement whose concrete type is C: where the object comes from, its id,
@@ -52,7 +53,7 @@ public:
             contracts.push_back({typeid(C), &UpcastTo<C, C>});
         }
         auto group = container.AddGroup(std::move(contracts), typeid(C));
-        group->create = ConstructionOf<C>();
+        UseConstructionOf<C>(*group);
         return ConcreteBinder(container, std::move(group));
     }
 
@@ -75,27 +76,25 @@ public:
 
     /// The method's result (not injected further).
     ConcreteBinder& FromMethod(std::function<std::shared_ptr<C>(DiContainer&)> method) {
-        m_group->create = [method = std::move(method)](DiContainer& container,
-                                                       const InjectContext&) -> std::shared_ptr<void> {
+        return From([method = std::move(method)](DiContainer& container,
+                                                 const InjectContext&) -> std::shared_ptr<void> {
             return method(container);
-        };
-        return *this;
+        });
     }
 
     /// The result of Create() on a new F made through the container.
     template <typename F>
     ConcreteBinder& FromFactory() {
-        m_group->create = [](DiContainer& container, const InjectContext&) -> std::shared_ptr<void> {
+        return From([](DiContainer& container, const InjectContext&) -> std::shared_ptr<void> {
             auto factory = container.Instantiate<F>();
             return factory ? std::shared_ptr<C>(factory->Create()) : nullptr;
-        };
-        return *this;
+        });
     }
 
     /// The C component on the root of a new instance of the template, made by the scene layer.
     ConcreteBinder& FromComponentInNewTemplate(std::shared_ptr<GameObject> objectTemplate) {
-        m_group->create = [objectTemplate = std::move(objectTemplate)](
-                              DiContainer& container, const InjectContext&) -> std::shared_ptr<void> {
+        return From([objectTemplate = std::move(objectTemplate)](
+                        DiContainer& container, const InjectContext&) -> std::shared_ptr<void> {
             const TemplateInstantiator* instantiate = container.FindTemplateInstantiator();
             if (instantiate == nullptr || !objectTemplate) {
                 Log::Error("DiContainer '" + container.Name() + "': cannot make '" + TypeName<C>() +
@@ -104,8 +103,7 @@ public:
                 return nullptr;
             }
             return (*instantiate)(objectTemplate, typeid(C), container);
-        };
-        return *this;
+        });
     }
 
     ConcreteBinder& AsSingle() { return WithScope(BindingScope::Single); }
@@ -135,6 +133,13 @@ public:
     }
 
 protected:
+    /// Replaces where the object comes from; such objects are not injected by the container.
+    ConcreteBinder& From(BindingGroup::Creator create) {
+        m_group->create = std::move(create);
+        m_group->inject = nullptr;
+        return *this;
+    }
+
     ConcreteBinder& WithScope(BindingScope scope) {
         m_group->scope = scope;
         return *this;

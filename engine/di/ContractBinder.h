@@ -32,7 +32,7 @@ public:
         : Base(container,
                container.AddGroup({ContractCast{typeid(Contracts), &UpcastOrNull<First, Contracts>}...},
                                   typeid(First))) {
-        this->m_group->create = ConstructionOf<First>();
+        UseConstructionOf<First>(*this->m_group);
     }
 
     /// Makes (or takes) a C for every contract.
@@ -42,7 +42,7 @@ public:
                       "To<C>: C must derive from every contract");
         this->m_group->contracts = {ContractCast{typeid(Contracts), &UpcastTo<C, Contracts>}...};
         this->m_group->concrete = typeid(C);
-        this->m_group->create = ConstructionOf<C>();
+        UseConstructionOf<C>(*this->m_group);
         return ConcreteBinder<C>(this->m_container, this->m_group);
     }
 

@@ -44,6 +44,7 @@ std::shared_ptr<BindingGroup> DiContainer::AddGroup(std::vector<ContractCast> co
     group->contracts = std::move(contracts);
     group->concrete = concrete;
     group->decorated.resize(group->contracts.size());
+    group->boundContracts = group->contracts.size();
     for (std::size_t i = 0; i < group->contracts.size(); ++i) {
         m_bindings[group->contracts[i].contract].push_back({group, i});
     }
@@ -87,14 +88,24 @@ std::shared_ptr<void> DiContainer::GroupInstance(BindingGroup& group, const Inje
     group.building = true;
     stack.push_back(TypeName(group.concrete));
     std::shared_ptr<void> made = group.create(*this, context);
-    stack.pop_back();
-    group.building = false;
+    const auto finishBuilding = [&] {
+        if (group.building) {
+            group.building = false;
+            stack.pop_back();
+        }
+    };
     if (made && group.scope != BindingScope::Transient) {
         group.instance = made;
         if (group.scope == BindingScope::Single) {
             m_singles[group.concrete] = made;
         }
+        // Kept before its inject step, so what it injects may resolve it back.
+        finishBuilding();
     }
+    if (made && group.inject) {
+        group.inject(*this, made.get());
+    }
+    finishBuilding();
     return made;
 }
 
@@ -231,12 +242,47 @@ DiContainer::ResolveLocal(std::type_index contract) {
     return result;
 }
 
+void DiContainer::BindInterfacesAndSelfToInstance(const TypeInfo& type, std::shared_ptr<void> instance,
+                                                  std::string_view id) {
+    std::vector<const TypeInfo*> contracts = type.AllInterfaces();
+    contracts.push_back(&type);
+    BindInstance(type, std::move(instance), contracts, id);
+}
+
+void DiContainer::BindInstance(const TypeInfo& type, std::shared_ptr<void> instance,
+                               const std::vector<const TypeInfo*>& contracts, std::string_view id) {
+    if (!instance) {
+        Log::Error("DiContainer '" + m_name + "': BindInstance of a null '" + type.Name() + "'");
+        return;
+    }
+    std::vector<ContractCast> casts;
+    for (const TypeInfo* contract : contracts) {
+        if (contract == nullptr || !type.IsA(*contract)) {
+            Log::Error("DiContainer '" + m_name + "': '" + type.Name() + "' is not a '" +
+                       (contract != nullptr ? contract->Name() : std::string("(null)")) +
+                       "'; contract skipped");
+            continue;
+        }
+        casts.push_back({contract->Index(), nullptr, &type, contract});
+    }
+    auto group = AddGroup(std::move(casts), type.Index());
+    group->id = std::string(id);
+    group->instance = std::move(instance);
+    group->fromInstance = true;
+}
+
 bool DiContainer::UnbindErased(std::type_index type, std::string_view id) {
     const auto it = m_bindings.find(type);
     if (it == m_bindings.end()) {
         return false;
     }
-    return std::erase_if(it->second, [id](const Binding& binding) { return binding.group->id == id; }) > 0;
+    return std::erase_if(it->second, [id](const Binding& binding) {
+               if (binding.group->id != id) {
+                   return false;
+               }
+               --binding.group->boundContracts;
+               return true;
+           }) > 0;
 }
 
 bool DiContainer::HasBindingErased(std::type_index type, std::string_view id) const {
@@ -293,7 +339,7 @@ void DiContainer::FinishInstall() {
     m_installed = true;
     const auto groups = m_groups;
     for (const auto& group : groups) {
-        if (group->nonLazy) {
+        if (group->nonLazy && group->boundContracts > 0) {
             GroupInstance(*group, {});
         }
     }

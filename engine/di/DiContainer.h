@@ -81,6 +81,13 @@ public:
     void BindExecutionOrder(int order) {
         m_executionOrders[typeid(C)] = order;
     }
+    /// Binds an object known by its registered runtime type (a configuration asset made by type name)
+    /// under that type and every interface of it; `instance` points at the object as that type.
+    void BindInterfacesAndSelfToInstance(const TypeInfo& type, std::shared_ptr<void> instance,
+                                         std::string_view id = {});
+    /// The same under chosen contracts only (each the type itself, a base or an interface of it).
+    void BindInstance(const TypeInfo& type, std::shared_ptr<void> instance,
+                      const std::vector<const TypeInfo*>& contracts, std::string_view id = {});
     /// Removes this container's bindings of T under the id; false when there were none.
     template <typename T>
     bool Unbind(std::string_view id = {}) {
@@ -104,6 +111,10 @@ public:
     std::shared_ptr<T> TryResolve(std::string_view id = {}) {
         return ResolveFor<T>(id, {}, false);
     }
+    /// Resolve by runtime type: the object as that type, or null (with an error when required).
+    std::shared_ptr<void> ResolveType(std::type_index type, std::string_view id = {}, bool required = true) {
+        return ResolveErased(type, id, {}, required);
+    }
     /// Every T bound under the id: this container's bindings in binding order, then the parents'.
     template <typename T>
     std::vector<std::shared_ptr<T>> ResolveAll(std::string_view id = {}) {
@@ -113,7 +124,16 @@ public:
     /// A new T built as T(args..., constructor dependencies...), then given its inject method's dependencies.
     /// Null (with an error) when a required dependency is missing.
     template <typename T, typename... Args>
-    std::shared_ptr<T> Instantiate(Args&&... args);
+    std::shared_ptr<T> Instantiate(Args&&... args) {
+        auto object = Construct<T>(std::forward<Args>(args)...);
+        if (object) {
+            Inject(*object);
+        }
+        return object;
+    }
+    /// Instantiate without the inject step.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> Construct(Args&&... args);
 
     /// Fills an existing object now: its IInjectable override, else its declared inject method.
     template <typename T>
@@ -249,8 +269,7 @@ std::tuple<typename D::Value...> DiContainer::ResolveDeps(Deps<D...>, bool& ok) 
 }
 
 template <typename T, typename... Args>
-std::shared_ptr<T> DiContainer::Instantiate(Args&&... args) {
-    std::shared_ptr<T> object;
+std::shared_ptr<T> DiContainer::Construct(Args&&... args) {
     if constexpr (HasConstructorDeps<T>) {
         bool ok = true;
         auto deps = ResolveDeps<T>(typename T::ConstructorDeps{}, ok);
@@ -259,16 +278,14 @@ std::shared_ptr<T> DiContainer::Instantiate(Args&&... args) {
                        "': a required dependency is missing");
             return nullptr;
         }
-        object = std::apply(
+        return std::apply(
             [&](auto&... resolved) {
                 return std::make_shared<T>(std::forward<Args>(args)..., std::move(resolved)...);
             },
             deps);
     } else {
-        object = std::make_shared<T>(std::forward<Args>(args)...);
+        return std::make_shared<T>(std::forward<Args>(args)...);
     }
-    Inject(*object);
-    return object;
 }
 
 template <typename T>

@@ -85,4 +85,23 @@ TEST(ContextTest, ChildContextResolvesThroughItsParentAndMissingRunnerIsReported
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Context 'Scene': already installed"));
 }
 
+/// A service holding its own container, as panels and managers do.
+struct ContainerHolder {
+    using ConstructorDeps = engine::Deps<engine::Dep<DiContainer>>;
+    explicit ContainerHolder(std::shared_ptr<DiContainer> container) : container(std::move(container)) {}
+    std::shared_ptr<DiContainer> container;
+};
+
+TEST(ContextTest, TeardownReleasesServicesThatHoldTheirContainer) {
+    std::weak_ptr<DiContainer> weak;
+    {
+        engine::ProjectContext context;
+        context.Container().Bind<ContainerHolder>().AsSingle().NonLazy();
+        context.Install();
+        weak = context.ContainerPtr();
+        EXPECT_EQ(context.Container().Resolve<ContainerHolder>()->container, weak.lock());
+    }
+    EXPECT_TRUE(weak.expired());
+}
+
 } // namespace

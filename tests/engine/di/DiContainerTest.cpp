@@ -169,6 +169,59 @@ TEST(DiContainerTest, FromMethodAndFromFactoryMakeTheObject) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(DiContainerTest, ObjectsKnownByRuntimeTypeBindUnderTheirRegisteredInterfaces) {
+    const engine::TypeInfo* storageType = engine::TypeRegistry::Instance().Find("Storage");
+    std::shared_ptr<void> asset = storageType->Create();
+    auto container = DiContainer::Create("Project");
+    container->BindInterfacesAndSelfToInstance(*storageType, asset);
+    EXPECT_EQ(container->Resolve<Storage>().get(), asset.get());
+    EXPECT_EQ(container->Resolve<IAds>().get(), static_cast<IAds*>(static_cast<Storage*>(asset.get())));
+    EXPECT_EQ(container->ResolveType(typeid(IStorage)), container->Resolve<IStorage>());
+
+    engine::LogCapture log;
+    container->BindInstance(*storageType, asset, {engine::TypeRegistry::Instance().Find<IAds>(), nullptr},
+                            "only ads");
+    EXPECT_TRUE(container->HasBinding<IAds>("only ads"));
+    EXPECT_FALSE(container->HasBinding<Storage>("only ads"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Storage' is not a '(null)'; contract skipped"));
+}
+
+TEST(DiContainerTest, TemplateComponentsComeFromTheSceneLayersInstantiator) {
+    auto project = DiContainer::Create("Project");
+    std::vector<std::string> made;
+    project->SetTemplateInstantiator([&made](const std::shared_ptr<engine::GameObject>&, std::type_index type,
+                                             DiContainer& container) -> std::shared_ptr<void> {
+        made.push_back(engine::TypeName(type) + " in " + container.Name());
+        return std::make_shared<Storage>();
+    });
+    auto scene = project->CreateSubContainer("Scene");
+    // The template itself is opaque here; any non-null handle stands for one.
+    auto objectTemplate = std::shared_ptr<engine::GameObject>(reinterpret_cast<engine::GameObject*>(&made),
+                                                              [](engine::GameObject*) {});
+    scene->BindInterfacesAndSelfTo<Storage>().FromComponentInNewTemplate(objectTemplate).AsSingle().NonLazy();
+    scene->FinishInstall();
+    EXPECT_EQ(made, (std::vector<std::string>{"Storage in Scene"}));
+    EXPECT_NE(scene->Resolve<IAds>(), nullptr);
+
+    engine::LogCapture log;
+    auto lone = DiContainer::Create("Lone");
+    lone->Bind<Storage>().FromComponentInNewTemplate(objectTemplate);
+    EXPECT_EQ(lone->Resolve<Storage>(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no template instantiator is set"));
+}
+
+TEST(DiContainerTest, UnboundNonLazyBindingIsNotMade) {
+    static int made = 0;
+    struct Counted {
+        Counted() { ++made; }
+    };
+    auto container = DiContainer::Create("Project");
+    container->Bind<Counted>().AsSingle().NonLazy();
+    container->Unbind<Counted>();
+    container->FinishInstall();
+    EXPECT_EQ(made, 0);
+}
+
 TEST(DiContainerTest, DisposedContainerResolvesNothingAndSaysWhy) {
     engine::LogCapture log;
     auto container = DiContainer::Create("Scene");

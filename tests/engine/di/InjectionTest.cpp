@@ -164,6 +164,36 @@ TEST(InjectionTest, CircularDependencyIsReportedWithTheChain) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "circular dependency: " + a + " -> " + b + " -> " + a));
 }
 
+/// Services that reach each other through their inject methods.
+struct Hub;
+struct Panel {
+    using InjectDeps = Deps<Dep<Hub>>;
+    void Inject(std::shared_ptr<Hub> injected) { hub = std::move(injected); }
+    std::shared_ptr<Hub> hub;
+};
+struct Hub {
+    using InjectDeps = Deps<Dep<Panel>>;
+    void Inject(std::shared_ptr<Panel> injected) { panel = std::move(injected); }
+    std::shared_ptr<Panel> panel;
+};
+
+TEST(InjectionTest, KeptObjectsMayInjectEachOtherButTransientOnesMayNot) {
+    auto container = DiContainer::Create("Project");
+    container->Bind<Hub>().AsSingle();
+    container->Bind<Panel>().AsCached();
+    auto hub = container->Resolve<Hub>();
+    ASSERT_NE(hub->panel, nullptr);
+    EXPECT_EQ(hub->panel->hub, hub);
+    hub->panel->hub.reset(); // lets the test's objects go
+
+    engine::LogCapture log;
+    auto transient = DiContainer::Create("Scene");
+    transient->Bind<Hub>().AsTransient();
+    transient->Bind<Panel>().AsTransient();
+    EXPECT_NE(transient->Resolve<Hub>(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "circular dependency"));
+}
+
 TEST(InjectionTest, SeveralPlainMatchesAreReportedAndTheFirstIsUsed) {
     engine::LogCapture log;
     auto container = DiContainer::Create("Project");

@@ -1,5 +1,7 @@
 #include "engine/signals/SignalBus.h"
+#include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
+#include "engine/signals/SignalBusInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,18 @@ TEST(SignalBusTest, OptionalSubscribersAndTryFormsAreSilent) {
     const SignalSubscription subscription = bus.Subscribe<int>([] {});
     EXPECT_TRUE(bus.TryUnsubscribe(subscription));
     EXPECT_FALSE(bus.TryUnsubscribe(subscription));
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+TEST(SignalBusTest, InstallerBindsOneBusEveryContainerBelowShares) {
+    auto project = engine::DiContainer::Create("Project");
+    engine::SignalBusInstaller(engine::MissingSubscriberResponse::Ignore).InstallBindings(*project);
+    auto bus = project->Resolve<SignalBus>();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(project->CreateSubContainer("Scene")->Resolve<SignalBus>(), bus);
+    engine::LogCapture log;
+    bus->DeclareSignal<int>();
+    bus->Fire(1);
     EXPECT_EQ(log.Entries().size(), 0u);
 }
 
