@@ -71,6 +71,7 @@ public:
         }
         m_group->instance = std::static_pointer_cast<void>(std::move(instance));
         m_group->fromInstance = true;
+        m_container.ShareSingleInstance(*m_group);
         return *this;
     }
 
@@ -142,6 +143,7 @@ protected:
 
     ConcreteBinder& WithScope(BindingScope scope) {
         m_group->scope = scope;
+        m_container.ShareSingleInstance(*m_group);
         return *this;
     }
 

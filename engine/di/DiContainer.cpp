@@ -109,6 +109,12 @@ std::shared_ptr<void> DiContainer::GroupInstance(BindingGroup& group, const Inje
     return made;
 }
 
+void DiContainer::ShareSingleInstance(const BindingGroup& group) {
+    if (group.fromInstance && group.scope == BindingScope::Single) {
+        m_singles.try_emplace(group.concrete, group.instance);
+    }
+}
+
 bool DiContainer::Matches(const BindingGroup& group, std::string_view id, const InjectContext& context) {
     return group.id == id &&
            (group.whenInjectedInto == nullptr || ConsumerMatches(*group.whenInjectedInto, context.consumer));
@@ -297,9 +303,7 @@ bool DiContainer::HasBindingErased(std::type_index type, std::string_view id) co
     return false;
 }
 
-void DiContainer::AddDecorator(
-    std::type_index contract,
-    std::function<std::shared_ptr<void>(DiContainer&, const std::shared_ptr<void>&)> decorate) {
+void DiContainer::AddDecorator(std::type_index contract, Decorator decorate) {
     m_decorators[contract].push_back(std::move(decorate));
 }
 

@@ -162,9 +162,11 @@ public:
     std::shared_ptr<BindingGroup> AddGroup(std::vector<ContractCast> contracts, std::type_index concrete);
     /// Makes or returns the group's object (as the concrete type), with cycle detection.
     std::shared_ptr<void> GroupInstance(BindingGroup& group, const InjectContext& context);
-    void
-    AddDecorator(std::type_index contract,
-                 std::function<std::shared_ptr<void>(DiContainer&, const std::shared_ptr<void>&)> decorate);
+    /// A single binding from an instance makes that instance the container's single of its concrete type.
+    void ShareSingleInstance(const BindingGroup& group);
+    /// Wraps an inner object (as the contract) into its decorator (as the contract).
+    using Decorator = std::function<std::shared_ptr<void>(DiContainer&, const std::shared_ptr<void>&)>;
+    void AddDecorator(std::type_index contract, Decorator decorate);
     /// Execution order of a concrete type: this container's table, then the parents', else 0.
     int ExecutionOrderOf(std::type_index concrete) const;
     /// This container's own objects bound as the contract, with their concrete types, in binding order.
@@ -212,10 +214,7 @@ private:
     std::unordered_map<std::type_index, std::vector<Binding>> m_bindings;
     std::vector<std::shared_ptr<BindingGroup>> m_groups;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_singles;
-    std::unordered_map<
-        std::type_index,
-        std::vector<std::function<std::shared_ptr<void>(DiContainer&, const std::shared_ptr<void>&)>>>
-        m_decorators;
+    std::unordered_map<std::type_index, std::vector<Decorator>> m_decorators;
     std::unordered_map<std::type_index, int> m_executionOrders;
     std::vector<QueuedInjection> m_injectQueue;
     /// Type names of the objects being made, outermost first (kept on the root), for cycle messages.

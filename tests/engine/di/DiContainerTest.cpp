@@ -75,6 +75,14 @@ TEST(DiContainerTest, CachedOverSeveralContractsIsOneObject) {
     EXPECT_EQ(static_cast<Storage*>(storage.get()), dynamic_cast<Storage*>(ads.get()));
 }
 
+TEST(DiContainerTest, SingleFromAnInstanceIsTheSingleOfItsConcreteType) {
+    auto container = DiContainer::Create("Project");
+    auto instance = std::make_shared<Storage>();
+    container->Bind<Storage>().FromInstance(instance).AsSingle();
+    container->Bind<IAds>().To<Storage>().AsSingle();
+    EXPECT_EQ(container->Resolve<IAds>().get(), static_cast<IAds*>(instance.get()));
+}
+
 TEST(DiContainerTest, InterfacesComeFromTheTypeRegistryWithAdjustedPointers) {
     auto container = DiContainer::Create("Project");
     container->BindInterfacesAndSelfTo<Storage>().AsSingle();
