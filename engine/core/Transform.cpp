@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/math/Rotation.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/math/Rotation.h"
 
 namespace engine {
 namespace {

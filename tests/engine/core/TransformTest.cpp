@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/math/Rotation.h"
 #include "engine/log/Log.h"
+#include "engine/math/Rotation.h"
 
 using namespace engine;
 
