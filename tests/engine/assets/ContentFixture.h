@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/ContentProblem.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace engine::testing {
 
@@ -40,7 +43,9 @@ public:
     void WriteJson(const std::filesystem::path& path, const nlohmann::json& value) const {
         Write(path, value.dump(2));
     }
-    void Catalog(const nlohmann::json& entries) const { WriteJson("catalog.json", {{"entries", entries}}); }
+    void Catalog(const std::vector<nlohmann::json>& entries) const {
+        WriteJson("catalog.json", nlohmann::json{{"entries", nlohmann::json(entries)}});
+    }
 
     static nlohmann::json Entry(const std::string& address, const std::string& type, const std::string& file,
                                 const std::vector<std::string>& labels = {}) {
@@ -55,5 +60,14 @@ private:
     std::filesystem::path m_root;
     std::filesystem::path m_dir;
 };
+
+/// One problem a line, for failure messages.
+inline std::string Describe(const std::vector<ContentProblem>& problems) {
+    std::string text;
+    for (const ContentProblem& problem : problems) {
+        text += problem.ToString() + "\n";
+    }
+    return text;
+}
 
 } // namespace engine::testing
