@@ -127,7 +127,11 @@ std::optional<CatalogEntry> AssetCatalog::ReadEntry(const nlohmann::json& item, 
         return std::nullopt;
     }
     std::string fault;
-    if (std::optional<std::filesystem::path> path = ContentPath::Resolve(m_contentDir, entry.file, fault)) {
+    if (!item.contains("file")) {
+        entry.fault = "the entry needs a 'file'";
+        problems.push_back(Problem(entry, "file", entry.fault));
+    } else if (std::optional<std::filesystem::path> path =
+                   ContentPath::Resolve(m_contentDir, entry.file, fault)) {
         entry.path = std::move(*path);
     } else {
         entry.fault = fault;

@@ -171,11 +171,6 @@ std::shared_ptr<AssetOperation> AssetDatabase::AcquireEntry(const CatalogEntry& 
     slot = NewOperation(entry.Key());
     slot->m_entry = &entry;
     slot->m_work = [this, &entry](AssetOperation& operation) { LoadEntry(operation, entry); };
-    slot->m_unload = [loader = m_loaders[entry.type]](const AssetOperation& operation) {
-        if (loader != nullptr) {
-            loader->Unload(operation.Result());
-        }
-    };
     m_pending.push_back(slot);
     return slot;
 }
@@ -248,10 +243,12 @@ void AssetDatabase::LoadEntry(AssetOperation& operation, const CatalogEntry& ent
         Fail(operation, "cannot load " + Describe(entry) + ": no loader for the type '" + entry.type + "'");
         return;
     }
+    const std::shared_ptr<AssetLoader> reader = loader->second;
     m_reading.insert(&entry);
     AssetReadContext context(*this, operation, entry);
-    AssetObject result = loader->second->Load(context);
+    AssetObject result = reader->Load(context);
     m_reading.erase(&entry);
+    operation.m_unload = [reader](const AssetOperation& loaded) { reader->Unload(loaded.Result()); };
     if (context.Failed()) {
         Fail(operation, "cannot load " + Describe(entry) + ": " + context.Failure());
     } else if (!result.IsValid()) {

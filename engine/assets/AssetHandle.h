@@ -23,8 +23,10 @@ public:
 
     std::string OperationException() const {
         if (AssetOperationHandle::Status() == AssetStatus::Succeeded && Result() == nullptr) {
-            return "the asset '" + Operation()->Key() + "' is a " +
-                   AssetOperationHandle::Result().type->Name() + ", not the type asked for";
+            const TypeInfo* type = AssetOperationHandle::Result().type;
+            return "the asset '" + Operation()->Key() + "' is " +
+                   (type != nullptr ? "a " + type->Name() : std::string("no single object")) +
+                   ", not the type asked for";
         }
         return AssetOperationHandle::OperationException();
     }

@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "/entries/0/labels",
                   "array of non-empty strings",
                   1},
+        EntryCase{"NoFile", {{{"address", "A"}, {"type", "Text"}}}, "/entries/0/file", "needs a 'file'", 1},
         EntryCase{"MissingFile",
                   {ContentFixture::Entry("A", "Text", "missing.txt")},
                   "/entries/0/file",

@@ -221,6 +221,16 @@ TEST_F(AssetDatabaseTest, KeysBuiltFromIdsResolveOnlyThroughTheCatalog) {
     }
 }
 
+TEST_F(AssetDatabaseTest, TypeWithoutALoaderFails) {
+    m_content.Catalog({testing::ContentFixture::Entry("Sprites/coin", "Sprite", "texts/other.txt")});
+    AssetDatabase database(m_content.Dir());
+    LogCapture log;
+    AssetOperationHandle handle = database.LoadAssetAsync("Sprites/coin");
+    database.Poll();
+    EXPECT_EQ(handle.OperationException(),
+              "cannot load 'Sprites/coin' from texts/other.txt: no loader for the type 'Sprite'");
+}
+
 TEST_F(AssetDatabaseTest, AnAssetOfAnotherTypeReadsAsFailed) {
     LogCapture log;
     AssetHandle<ConfigAsset> handle = m_database->LoadAssetAsync<ConfigAsset>("Texts/greeting");
