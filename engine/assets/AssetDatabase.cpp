@@ -71,29 +71,26 @@ AssetOperationHandle AssetDatabase::InstantiateAsync(std::string_view key, Insta
 }
 
 AssetOperationHandle AssetDatabase::LoadComponentAsync(std::string_view key, const TypeInfo& component) {
-    std::shared_ptr<AssetLoader> loader = LoaderOf(key);
-    return AssetOperationHandle(
-        Chain(AcquireKey(key), [loader, &component](const AssetObject& source, std::string& error) {
-            AssetObject found = loader != nullptr ? loader->FindComponent(source, component) : AssetObject{};
-            if (!found.IsValid()) {
-                error = "the template has no " + component.Name() + " component";
-            }
-            return found;
-        }));
+    return AssetOperationHandle(Chain(AcquireKey(key), ComponentStep(LoaderOf(key), component, "template")));
 }
 
 AssetOperationHandle AssetDatabase::InstantiateComponentAsync(std::string_view key, const TypeInfo& component,
                                                               InstantiateParameters parameters) {
-    std::shared_ptr<AssetLoader> loader = LoaderOf(key);
     std::shared_ptr<AssetOperation> instance = Instantiation(key, std::move(parameters));
     return AssetOperationHandle(
-        Chain(std::move(instance), [loader, &component](const AssetObject& source, std::string& error) {
-            AssetObject found = loader != nullptr ? loader->FindComponent(source, component) : AssetObject{};
-            if (!found.IsValid()) {
-                error = "the instance has no " + component.Name() + " component";
-            }
-            return found;
-        }));
+        Chain(std::move(instance), ComponentStep(LoaderOf(key), component, "instance")));
+}
+
+AssetDatabase::Step AssetDatabase::ComponentStep(std::shared_ptr<AssetLoader> loader,
+                                                 const TypeInfo& component, std::string_view holder) {
+    return [loader = std::move(loader), &component, holder = std::string(holder)](const AssetObject& source,
+                                                                                  std::string& error) {
+        AssetObject found = loader != nullptr ? loader->FindComponent(source, component) : AssetObject{};
+        if (!found.IsValid()) {
+            error = "the " + holder + " has no " + component.Name() + " component";
+        }
+        return found;
+    };
 }
 
 AssetObject AssetDatabase::FindComponent(std::string_view key, const AssetObject& object,

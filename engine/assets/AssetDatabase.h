@@ -114,6 +114,9 @@ private:
     std::shared_ptr<AssetOperation> Chain(std::shared_ptr<AssetOperation> source, Step step,
                                           AssetOperation::Unloader unload = {});
     std::shared_ptr<AssetLoader> LoaderOf(std::string_view key) const;
+    /// Finds the component on a template or an instance ("holder" names which, for the message).
+    static Step ComponentStep(std::shared_ptr<AssetLoader> loader, const TypeInfo& component,
+                              std::string_view holder);
 
     void LoadEntry(AssetOperation& operation, const CatalogEntry& entry);
     void FinishLabel(AssetOperation& operation);

@@ -67,6 +67,10 @@ AssetReference AssetReadContext::ReadReference(const nlohmann::json& value, std:
     return AssetReference(*key, m_database.WeakSelf());
 }
 
+std::weak_ptr<AssetDatabase> AssetReadContext::DatabaseHandle() const {
+    return m_database.WeakSelf();
+}
+
 std::optional<std::string> AssetReadContext::ReferenceKey(const nlohmann::json& value,
                                                           std::string_view field) {
     if (value.is_null()) {

@@ -32,7 +32,14 @@ AssetObject ConfigAssetLoader::Load(AssetReadContext& context) {
         info->Upcast(instance, *TypeRegistry::Instance().Find<ConfigAsset>()));
     config->SetName(std::filesystem::path(context.Entry().file).stem().string());
     context.SetFieldRoot("/fields");
-    config->Read(fields != file->end() ? *fields : nlohmann::json::object(), context);
+    try {
+        config->Read(fields != file->end() ? *fields : nlohmann::json::object(), context);
+    } catch (const nlohmann::json::exception& error) {
+        // A Read that converts fields itself meets nlohmann-json's exceptions here rather than in the frame
+        // loop.
+        context.Fail(std::string("a field cannot be read: ") + error.what());
+        return {};
+    }
     return AssetObject{std::move(instance), info};
 }
 

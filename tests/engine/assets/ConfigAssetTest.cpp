@@ -15,25 +15,39 @@ using testing::ContentFixture;
 
 constexpr const char* GreetingId = "0123456789abcdef0123456789abcdef";
 
-/// A config with a plain field, two references loaded with it and one loaded later.
+/// A config with a plain field, references loaded with it and references loaded later.
 class SampleConfig : public ConfigAsset {
 public:
     int m_count = 0;
     std::shared_ptr<TextAsset> m_greeting;
     std::shared_ptr<SampleConfig> m_next;
     AssetReference m_later;
+    std::vector<std::shared_ptr<TextAsset>> m_texts;
+    std::vector<AssetReference> m_laterList;
 
     void Read(const nlohmann::json& fields, AssetReadContext& context) override {
-        m_count = fields.value("m_count", 0);
-        m_greeting =
-            context.ResolveAsset<TextAsset>(fields.value("m_greeting", nlohmann::json()), "m_greeting");
-        m_next = context.ResolveAsset<SampleConfig>(fields.value("m_next", nlohmann::json()), "m_next");
-        m_later = context.ReadReference(fields.value("m_later", nlohmann::json()), "m_later");
+        context.ReadField(fields, "m_count", m_count);
+        context.ReadField(fields, "m_greeting", m_greeting);
+        context.ReadField(fields, "m_next", m_next);
+        context.ReadField(fields, "m_later", m_later);
+        context.ReadField(fields, "m_texts", m_texts);
+        context.ReadField(fields, "m_laterList", m_laterList);
+    }
+};
+
+/// A config that converts its fields itself, the throwing way.
+class StrictConfig : public ConfigAsset {
+public:
+    int m_count = 0;
+    void Read(const nlohmann::json& fields, AssetReadContext&) override {
+        m_count = fields.at("m_count").get<int>();
     }
 };
 
 const TypeRegistration<SampleConfig> s_sampleConfig =
     TypeRegistration<SampleConfig>("SampleConfig").Base<ConfigAsset>();
+const TypeRegistration<StrictConfig> s_strictConfig =
+    TypeRegistration<StrictConfig>("StrictConfig").Base<ConfigAsset>();
 
 nlohmann::json Ref(const std::string& key) {
     return {{"$asset", key}};
@@ -125,6 +139,50 @@ TEST_F(ConfigAssetTest, BadReferencesAreFieldErrorsAndTheLoadGoesOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "configs/a.json: /fields/m_next: a reference is written"));
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "configs/a.json: /fields/m_later: no asset at 'Texts/missing'"));
+}
+
+TEST_F(ConfigAssetTest, ListsAreReadElementByElement) {
+    WriteConfig("a", {{"m_texts", {Ref("Texts/greeting"), Ref("Texts/ghost"), nullptr}},
+                      {"m_laterList", {Ref(GreetingId), nullptr}}});
+    AssetDatabase database(m_content.Dir());
+    LogCapture log;
+    const std::shared_ptr<SampleConfig> config = Load(database, "Configs/a").Result();
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->m_texts.size(), 3u);
+    EXPECT_EQ(config->m_texts[0]->Text(), "hello");
+    EXPECT_EQ(config->m_texts[1], nullptr);
+    EXPECT_EQ(config->m_texts[2], nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "configs/a.json: /fields/m_texts/1: no asset at 'Texts/ghost'"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    ASSERT_EQ(config->m_laterList.size(), 2u);
+    EXPECT_TRUE(config->m_laterList[0].RuntimeKeyIsValid());
+    EXPECT_FALSE(config->m_laterList[1].RuntimeKeyIsValid());
+    AssetHandle<TextAsset> later = config->m_laterList[0].LoadAssetAsync<TextAsset>();
+    database.Poll();
+    EXPECT_EQ(later.Result()->Text(), "hello");
+}
+
+TEST_F(ConfigAssetTest, FieldOfTheWrongKindKeepsItsDefault) {
+    WriteConfig("a", {{"m_count", "three"}, {"m_texts", 4}});
+    AssetDatabase database(m_content.Dir());
+    LogCapture log;
+    AssetHandle<SampleConfig> handle = Load(database, "Configs/a");
+    ASSERT_EQ(handle.Status(), AssetStatus::Succeeded);
+    EXPECT_EQ(handle.Result()->m_count, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "configs/a.json: /fields/m_count: [json.exception.type_error"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "configs/a.json: /fields/m_texts: must be an array, not 4"));
+}
+
+TEST_F(ConfigAssetTest, ReadThatThrowsFailsTheLoadInsteadOfTheFrame) {
+    m_content.WriteJson("configs/a.json", {{"type", "StrictConfig"}, {"fields", nlohmann::json::object()}});
+    AssetDatabase database(m_content.Dir());
+    LogCapture log;
+    AssetOperationHandle handle = database.LoadAssetAsync("Configs/a");
+    database.Poll();
+    EXPECT_EQ(handle.Status(), AssetStatus::Failed);
+    EXPECT_NE(handle.OperationException().find("configs/a.json: a field cannot be read"), std::string::npos)
+        << handle.OperationException();
 }
 
 TEST_F(ConfigAssetTest, ReferenceOfAnotherTypeIsAFieldError) {
