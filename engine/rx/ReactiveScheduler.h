@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/CurrentScope.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/rx/Disposable.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// The frame phases a scheduled step can run in.
+enum class FramePhase { FixedUpdate, Update, LateUpdate, EndOfFrame };
+
+/// Runs the reactive streams that live on the frame loop (timers, intervals, per-frame
+/// streams) and ends subscriptions bound to an owner's lifetime once the owner is gone.
+/// The engine owns one and makes it current; tests make their own and tick it.
+class ReactiveScheduler final : public FrameSystem {
+public:
+    using Step = std::function<bool(const Time&)>;
+
+    ReactiveScheduler() = default;
+    ~ReactiveScheduler() override;
+    ReactiveScheduler(const ReactiveScheduler&) = delete;
+    ReactiveScheduler& operator=(const ReactiveScheduler&) = delete;
+
+    /// The scheduler that Observable's factories and AddTo use; null when none is current.
+    static ReactiveScheduler* Current() { return CurrentScope<ReactiveScheduler>::Get(); }
+    /// Makes this the current scheduler until the returned scope ends.
+    [[nodiscard]] CurrentScope<ReactiveScheduler> MakeCurrent() {
+        return CurrentScope<ReactiveScheduler>(*this);
+    }
+
+    /// Calls step in every tick of the phase, starting with the next one, until it returns
+    /// false or the handle is disposed.
+    Disposable Schedule(FramePhase phase, Step step);
+    /// Disposes the subscription at the first phase tick that finds the lifetime expired.
+    void BindToLifetime(std::weak_ptr<void> lifetime, Disposable subscription);
+
+    void FixedUpdate(const Time& time) override { Tick(FramePhase::FixedUpdate, time); }
+    void Update(const Time& time) override { Tick(FramePhase::Update, time); }
+    void LateUpdate(const Time& time) override { Tick(FramePhase::LateUpdate, time); }
+    void EndOfFrame(const Time& time) override { Tick(FramePhase::EndOfFrame, time); }
+
+private:
+    struct Task {
+        FramePhase phase;
+        Step step;
+        bool alive = true;
+    };
+    struct LifetimeBinding {
+        std::weak_ptr<void> lifetime;
+        Disposable subscription;
+    };
+
+    void Tick(FramePhase phase, const Time& time);
+    void DisposeExpiredBindings();
+
+    std::vector<std::shared_ptr<Task>> m_tasks;
+    std::vector<LifetimeBinding> m_bindings;
+};
+
+} // namespace engine
