@@ -13,7 +13,7 @@ JumpTween::JumpTween(Getter getter, Setter setter, const glm::vec3& end, float j
       m_jumps(std::max(1, jumps)) {}
 
 glm::vec3 JumpTween::Evaluate(float progress) const {
-    glm::vec3 value = glm::mix(m_start, m_end, progress);
+    glm::vec3 value = glm::mix(Start(), m_end, progress);
     const float hops = progress * static_cast<float>(m_jumps);
     const float withinHop = hops - std::floor(hops);
     // A parabola per hop: 0 at both ends, the full power at its middle.

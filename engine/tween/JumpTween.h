@@ -10,11 +10,9 @@ public:
     JumpTween(Getter getter, Setter setter, const glm::vec3& end, float jumpPower, int jumps, float duration);
 
 protected:
-    void Prepare(const glm::vec3& start) override { m_start = start; }
     glm::vec3 Evaluate(float progress) const override;
 
 private:
-    glm::vec3 m_start{0.0f};
     glm::vec3 m_end;
     float m_jumpPower;
     int m_jumps;

@@ -20,12 +20,12 @@ PathTween::PathTween(Getter getter, Setter setter, std::vector<glm::vec3> points
     SetEase(Ease::OutQuad);
 }
 
-void PathTween::Prepare(const glm::vec3& start) {
-    m_points.assign(1, start);
+void PathTween::Prepare() {
+    m_points.assign(1, Start());
     m_points.insert(m_points.end(), m_waypoints.begin(), m_waypoints.end());
     m_samples.assign(1, Sample{0.0f, 0, 0.0f});
     const int steps = m_type == PathType::Linear ? 1 : CurveSamplesPerSegment;
-    glm::vec3 last = start;
+    glm::vec3 last = Start();
     float distance = 0.0f;
     for (std::size_t segment = 0; segment + 1 < m_points.size(); ++segment) {
         for (int step = 1; step <= steps; ++step) {

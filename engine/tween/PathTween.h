@@ -15,7 +15,7 @@ public:
     PathTween(Getter getter, Setter setter, std::vector<glm::vec3> points, float duration, PathType type);
 
 protected:
-    void Prepare(const glm::vec3& start) override;
+    void Prepare() override;
     glm::vec3 Evaluate(float progress) const override;
 
 private:

@@ -13,13 +13,13 @@ PunchTween::PunchTween(Getter getter, Setter setter, const glm::vec3& punch, flo
 
 glm::vec3 PunchTween::Evaluate(float progress) const {
     if (progress >= 1.0f) {
-        return m_start;
+        return Start();
     }
     float swing = std::sin(progress * static_cast<float>(m_vibrato) * 2.0f * std::numbers::pi_v<float>);
     if (swing < 0.0f) {
         swing *= m_elasticity;
     }
-    return m_start + m_punch * (swing * (1.0f - progress));
+    return Start() + m_punch * (swing * (1.0f - progress));
 }
 
 } // namespace engine

@@ -12,11 +12,9 @@ public:
                float elasticity);
 
 protected:
-    void Prepare(const glm::vec3& start) override { m_start = start; }
     glm::vec3 Evaluate(float progress) const override;
 
 private:
-    glm::vec3 m_start{0.0f};
     glm::vec3 m_punch;
     int m_vibrato;
     float m_elasticity;

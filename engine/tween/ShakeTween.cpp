@@ -21,8 +21,7 @@ void ShakeTween::ReleaseClosures() {
     m_random = nullptr;
 }
 
-void ShakeTween::Prepare(const glm::vec3& start) {
-    m_start = start;
+void ShakeTween::Prepare() {
     const int shakes = std::max(2, static_cast<int>(std::lround(m_settings.vibrato * Duration())));
     m_offsets.assign(1, glm::vec3(0.0f));
     glm::vec3 direction = RandomDirection();
@@ -48,7 +47,7 @@ glm::vec3 ShakeTween::Evaluate(float progress) const {
     const float position = std::clamp(progress, 0.0f, 1.0f) * segments;
     const std::size_t index = std::min(static_cast<std::size_t>(position), m_offsets.size() - 2);
     const float within = position - static_cast<float>(index);
-    return m_start + m_offsets[index] + (m_offsets[index + 1] - m_offsets[index]) * within;
+    return Start() + m_offsets[index] + (m_offsets[index + 1] - m_offsets[index]) * within;
 }
 
 glm::vec3 ShakeTween::RandomDirection() {

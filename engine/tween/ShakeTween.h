@@ -27,7 +27,7 @@ public:
     void ReleaseClosures() override;
 
 protected:
-    void Prepare(const glm::vec3& start) override;
+    void Prepare() override;
     glm::vec3 Evaluate(float progress) const override;
 
 private:
@@ -35,7 +35,6 @@ private:
 
     Settings m_settings;
     std::function<float()> m_random;
-    glm::vec3 m_start{0.0f};
     std::vector<glm::vec3> m_offsets;
 };
 

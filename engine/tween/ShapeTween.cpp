@@ -16,7 +16,8 @@ void ShapeTween::ReleaseClosures() {
 }
 
 void ShapeTween::Startup() {
-    Prepare(m_getter());
+    m_start = m_getter();
+    Prepare();
 }
 
 void ShapeTween::Apply(int, float progress, bool) {

@@ -19,8 +19,10 @@ public:
     void ReleaseClosures() override;
 
 protected:
-    /// Lays out the shape from the start value.
-    virtual void Prepare(const glm::vec3& start) = 0;
+    /// Lays out the shape once the start value is known.
+    virtual void Prepare() {}
+    /// The value found when the tween started.
+    const glm::vec3& Start() const { return m_start; }
     /// The value at eased progress in [0, 1].
     virtual glm::vec3 Evaluate(float progress) const = 0;
 
@@ -31,6 +33,7 @@ private:
     Getter m_getter;
     Setter m_setter;
     float m_duration;
+    glm::vec3 m_start{0.0f};
 };
 
 } // namespace engine
