@@ -253,6 +253,11 @@ void TweenCore::KillNow(bool complete) {
     if (!m_active) {
         return;
     }
+    // Its callbacks may well reach into the destroyed target, so none of them runs.
+    if (TargetLost()) {
+        Abandon();
+        return;
+    }
     if (complete && !m_complete) {
         CompleteNow();
         if (!m_active) {

@@ -27,7 +27,9 @@ std::function<float()> FixedSeedRandom() {
 TweenManager::TweenManager() : m_random(FixedSeedRandom()) {}
 
 TweenManager::~TweenManager() {
+    // Handles may outlive the manager: their tweens read as dead rather than run accessors that are gone.
     for (auto& tween : m_tweens) {
+        tween->Abandon();
         tween->ReleaseClosures();
     }
 }

@@ -96,6 +96,19 @@ TEST_F(KillTest, DestroyedTargetIsNeverTouchedAgain) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(KillTest, KillWithCompletionOfADestroyedTargetRunsNothing) {
+    auto target = std::make_shared<int>(0);
+    int calls = 0;
+    Tween tween = Tween::To([] { return 0.0f; }, [&](float) { ++calls; }, 1.0f, 1.0f)
+                      .SetTarget(target)
+                      .OnComplete([&] { ++calls; })
+                      .OnKill([&] { ++calls; });
+    target.reset();
+    tween.Kill(true);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(tween.IsActive());
+}
+
 TEST_F(KillTest, TweenOfADestroyedTargetInsideASequenceIsSkippedAndTheSequenceGoesOn) {
     auto target = std::make_shared<int>(0);
     int writes = 0;

@@ -201,6 +201,19 @@ TEST_F(ValueTweenTest, PauseRestartAndElapsed) {
     EXPECT_NEAR(m_value, 2.5f, 1e-4f);
 }
 
+TEST(TweenManagerLifetimeTest, HandlesOutlivingTheManagerReadAsDead) {
+    float value = 0.0f;
+    Tween tween;
+    {
+        engine::TweenManager manager;
+        auto current = manager.MakeCurrent();
+        tween = Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    }
+    EXPECT_FALSE(tween.IsActive());
+    tween.From().Restart();
+    EXPECT_FLOAT_EQ(value, 0.0f);
+}
+
 TEST(TweenWithoutManagerTest, LogsAndNeverRuns) {
     engine::Log::SetConsoleEnabled(false);
     engine::LogCapture capture;
