@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rx/FramePhase.h"
 #include "engine/rx/Stream.h"
 #include "engine/time/TimeKind.h"
 
@@ -20,6 +21,9 @@ public:
     static Stream<std::int64_t> EveryUpdate();
     /// Sends the frame count at every end of frame.
     static Stream<std::int64_t> EveryEndOfFrame();
+    /// Sends the frame count once, in the given phase of the frame after the one it was
+    /// subscribed in, then completes.
+    static Stream<std::int64_t> NextFrame(FramePhase phase = FramePhase::Update);
 };
 
 } // namespace engine

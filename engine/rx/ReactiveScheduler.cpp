@@ -1,5 +1,7 @@
 #include "engine/rx/ReactiveScheduler.h"
 
+#include "engine/time/Time.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -28,6 +30,7 @@ void ReactiveScheduler::BindToLifetime(std::weak_ptr<void> lifetime, Disposable 
 }
 
 void ReactiveScheduler::Tick(FramePhase phase, const Time& time) {
+    m_lastTickedFrame = time.FrameCount();
     DisposeExpiredBindings();
     // Tasks scheduled by a step start with the next tick: only those present now run.
     const std::size_t count = m_tasks.size();

@@ -3,15 +3,14 @@
 #include "engine/core/CurrentScope.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/rx/Disposable.h"
+#include "engine/rx/FramePhase.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace engine {
-
-/// The frame phases a scheduled step can run in.
-enum class FramePhase { FixedUpdate, Update, LateUpdate, EndOfFrame };
 
 /// Runs the reactive streams that live on the frame loop (timers, intervals, per-frame
 /// streams) and ends subscriptions bound to an owner's lifetime once the owner is gone.
@@ -35,6 +34,8 @@ public:
     /// Calls step in every tick of the phase, starting with the next one, until it returns
     /// false or the handle is disposed.
     Disposable Schedule(FramePhase phase, Step step);
+    /// The frame count of the last phase tick; -1 before the first.
+    std::int64_t LastTickedFrame() const { return m_lastTickedFrame; }
     /// Disposes the subscription at the first phase tick that finds the lifetime expired.
     void BindToLifetime(std::weak_ptr<void> lifetime, Disposable subscription);
 
@@ -59,6 +60,7 @@ private:
 
     std::vector<std::shared_ptr<Task>> m_tasks;
     std::vector<LifetimeBinding> m_bindings;
+    std::int64_t m_lastTickedFrame = -1;
 };
 
 } // namespace engine

@@ -27,6 +27,11 @@ protected:
         m_scheduler.EndOfFrame(m_time);
         m_time.EndFrame();
     }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame(0.1f);
+        }
+    }
 
     engine::Time m_time;
     engine::ReactiveScheduler m_scheduler;
@@ -96,6 +101,17 @@ TEST_F(SchedulerTest, EveryUpdateFirstTakesOneFrame) {
     Frame(0.1f);
     Frame(0.1f);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 20}));
+}
+
+TEST_F(SchedulerTest, NextFrameWaitsForTheFollowingFrameInItsPhase) {
+    std::vector<std::int64_t> frames;
+    Frame(0.1f); // frame 0 ticked: what subscribes now is "in" frame 0
+    Observable::NextFrame().Subscribe([&](std::int64_t n) { frames.push_back(n); });
+    Observable::NextFrame(engine::FramePhase::EndOfFrame).Subscribe([&](std::int64_t n) {
+        frames.push_back(-n);
+    });
+    Frames(3);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1, -1}));
 }
 
 TEST_F(SchedulerTest, AddToLifetimeDisposesOnceTheOwnerIsGone) {
