@@ -16,12 +16,12 @@ public:
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
 
-    void OnNext(const T& value) const {
+    void OnNext(const T& value) {
         if (!m_state->completed) {
             m_state->observers.Next(value);
         }
     }
-    void OnCompleted() const {
+    void OnCompleted() {
         if (m_state->completed) {
             return;
         }
