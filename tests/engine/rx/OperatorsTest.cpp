@@ -26,7 +26,7 @@ TEST(OperatorsTest, WhereThenSelectChain) {
     Subject<int> numbers;
     std::vector<std::string> seen;
     numbers.Where([](int v) { return v % 2 == 0; })
-        .Select([](int v) { return "#" + std::to_string(v); })
+        .Select([](int v) { return std::string("#").append(std::to_string(v)); })
         .Subscribe([&](const std::string& v) { seen.push_back(v); });
     for (int i = 1; i <= 5; ++i) {
         numbers.OnNext(i);

@@ -12,6 +12,10 @@ namespace {
 using engine::Disposable;
 using engine::ReactiveProperty;
 
+std::string Tagged(std::string tag, int value) {
+    return tag.append(std::to_string(value));
+}
+
 TEST(ReactivePropertyTest, SubscriberGetsCurrentValueThenEachChange) {
     ReactiveProperty<int> level(3);
     std::vector<int> seen;
@@ -64,12 +68,12 @@ TEST(ReactivePropertyTest, ValueSetInsideASubscriberReachesEveryoneBeforeTheOute
     ReactiveProperty<int> value(0);
     std::vector<std::string> seen;
     value.Subscribe([&](int v) {
-        seen.push_back("a" + std::to_string(v));
+        seen.push_back(Tagged("a", v));
         if (v == 1) {
             value.SetValue(2);
         }
     });
-    value.Subscribe([&](int v) { seen.push_back("b" + std::to_string(v)); });
+    value.Subscribe([&](int v) { seen.push_back(Tagged("b", v)); });
     value.SetValue(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"a0", "b0", "a1", "a2", "b2", "b1"}));
 }
@@ -78,12 +82,12 @@ TEST(SubjectTest, DisposingDuringEmissionIsSafeAndTheRestStillReceive) {
     engine::Subject<int> subject;
     std::vector<std::string> seen;
     Disposable second;
-    subject.Subscribe([&](int v) { seen.push_back("first" + std::to_string(v)); });
+    subject.Subscribe([&](int v) { seen.push_back(Tagged("first", v)); });
     second = subject.Subscribe([&](int v) {
-        seen.push_back("second" + std::to_string(v));
+        seen.push_back(Tagged("second", v));
         second.Dispose();
     });
-    subject.Subscribe([&](int v) { seen.push_back("third" + std::to_string(v)); });
+    subject.Subscribe([&](int v) { seen.push_back(Tagged("third", v)); });
     subject.OnNext(1);
     subject.OnNext(2);
     EXPECT_EQ(seen, (std::vector<std::string>{"first1", "second1", "third1", "first2", "third2"}));

@@ -53,15 +53,13 @@ TEST_F(ValueTweenTest, DefaultEaseIsOutQuadAndTheTweenEndsExactlyAndDies) {
 }
 
 TEST_F(ValueTweenTest, DelayWaitsBeforeReadingTheStartValue) {
-    std::vector<std::string> events;
-    ValueTo(10.0f, 1.0f).SetDelay(0.5f).OnStart([&] {
-        events.push_back("start@" + std::to_string(m_value));
-    });
+    std::vector<float> startedAt;
+    ValueTo(10.0f, 1.0f).SetDelay(0.5f).OnStart([&] { startedAt.push_back(m_value); });
     Frame(0.25f);
     m_value = 2.0f; // moved before the delay ends: the tween starts from here
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(startedAt.empty());
     Frame(0.5f);
-    EXPECT_EQ(events, (std::vector<std::string>{"start@" + std::to_string(2.0f)}));
+    EXPECT_EQ(startedAt, (std::vector<float>{2.0f}));
     EXPECT_NEAR(m_value, 2.0f + 8.0f * 0.25f, 1e-4f);
 }
 
