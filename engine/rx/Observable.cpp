@@ -10,10 +10,6 @@ namespace engine {
 
 namespace {
 
-FramePhase PhaseOf(TimeKind clock) {
-    return clock == TimeKind::Fixed ? FramePhase::FixedUpdate : FramePhase::Update;
-}
-
 float DeltaOf(TimeKind clock, const Time& time) {
     return clock == TimeKind::Unscaled ? time.UnscaledDeltaTime() : time.DeltaTime();
 }
@@ -55,7 +51,7 @@ Stream<std::int64_t> EveryTickOf(const char* place, FramePhase phase) {
 
 Stream<std::int64_t> Observable::Timer(float seconds, TimeKind clock) {
     return Scheduled(
-        "Observable::Timer", PhaseOf(clock),
+        "Observable::Timer", FramePhase::Update,
         [seconds, clock](Observer<std::int64_t> observer, std::shared_ptr<bool>, const ReactiveScheduler&) {
             auto elapsed = std::make_shared<float>(0.0f);
             return [observer, elapsed, seconds, clock](const Time& time) {
@@ -71,7 +67,7 @@ Stream<std::int64_t> Observable::Timer(float seconds, TimeKind clock) {
 }
 
 Stream<std::int64_t> Observable::Interval(float period, TimeKind clock) {
-    return Scheduled("Observable::Interval", PhaseOf(clock),
+    return Scheduled("Observable::Interval", FramePhase::Update,
                      [period, clock](Observer<std::int64_t> observer, std::shared_ptr<bool> subscribed,
                                      const ReactiveScheduler&) {
                          auto elapsed = std::make_shared<float>(0.0f);

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Streams that run on the frame loop of the current ReactiveScheduler, resolved when
-/// they are subscribed. Time counts from the first tick after subscribing.
+/// they are subscribed. Timers count in the update phase from the first tick after subscribing.
 class Observable {
 public:
     /// Sends 0 once the given seconds have passed on the clock, then completes.

@@ -2,14 +2,7 @@
 
 namespace engine {
 
-/// Which clock drives a timer or a tween.
-enum class TimeKind {
-    /// Game time in the update phase: follows the time scale, stops at scale 0.
-    Scaled,
-    /// Real time in the update phase, whatever the time scale.
-    Unscaled,
-    /// The fixed (physics) step, in the fixed-update phase.
-    Fixed,
-};
+/// Which clock a wait or delay counts: scaled game time (stops at time scale 0) or real time.
+enum class TimeKind { Scaled, Unscaled };
 
 } // namespace engine

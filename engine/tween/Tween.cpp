@@ -120,7 +120,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return Configure([&](TweenCore& core) { core.SetLoops(loops, type); });
 }
 
-Tween& Tween::SetUpdate(TimeKind clock) {
+Tween& Tween::SetUpdate(TweenUpdate clock) {
     return Configure([&](TweenCore& core) { core.SetUpdate(clock); });
 }
 

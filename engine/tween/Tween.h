@@ -56,7 +56,7 @@ public:
     Tween& SetEase(std::function<float(float)> curve);
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& SetUpdate(TimeKind clock);
+    Tween& SetUpdate(TweenUpdate clock);
     Tween& SetRelative(bool relative = true);
     Tween& From(bool relative = false);
     Tween& SetBlendable(bool blendable = true);

@@ -31,7 +31,7 @@ void TweenCore::SetLoops(int loops, LoopType type) {
     m_loopType = type;
 }
 
-void TweenCore::SetUpdate(TimeKind clock) {
+void TweenCore::SetUpdate(TweenUpdate clock) {
     m_clock = clock;
 }
 

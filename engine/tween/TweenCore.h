@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/time/TimeKind.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
+#include "engine/tween/TweenUpdate.h"
 
 #include <functional>
 #include <memory>
@@ -36,7 +36,7 @@ public:
     void SetDelay(float seconds);
     /// loops < 0 plays forever; 0 counts as 1.
     void SetLoops(int loops, LoopType type);
-    void SetUpdate(TimeKind clock);
+    void SetUpdate(TweenUpdate clock);
     void SetId(TweenId id) { m_id = std::move(id); }
     /// The object the tween works on: once it is destroyed the tween stops without touching it.
     void SetTarget(std::weak_ptr<void> target);
@@ -56,7 +56,7 @@ public:
 
     const TweenId& Id() const { return m_id; }
     bool HasTarget(const std::weak_ptr<void>& target) const;
-    TimeKind Clock() const { return m_clock; }
+    TweenUpdate Clock() const { return m_clock; }
 
     /// Kills the tween, first moving it to its end (with its callbacks) when complete is true.
     void Kill(bool complete);
@@ -117,7 +117,7 @@ private:
     float m_delay = 0.0f;
     int m_loops = 1;
     LoopType m_loopType = LoopType::Restart;
-    TimeKind m_clock = TimeKind::Scaled;
+    TweenUpdate m_clock = TweenUpdate::Scaled;
     TweenId m_id;
     std::weak_ptr<void> m_target;
     bool m_hasTarget = false;

@@ -96,10 +96,10 @@ void TweenManager::StepClocks(bool fixedPhase, float scaledDelta, float unscaled
     const std::size_t count = m_tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<TweenCore> tween = m_tweens[i];
-        if (tween->IsNested() || (tween->Clock() == TimeKind::Fixed) != fixedPhase) {
+        if (tween->IsNested() || (tween->Clock() == TweenUpdate::Fixed) != fixedPhase) {
             continue;
         }
-        tween->Step(tween->Clock() == TimeKind::Unscaled ? unscaledDelta : scaledDelta);
+        tween->Step(tween->Clock() == TweenUpdate::Unscaled ? unscaledDelta : scaledDelta);
     }
     RemoveFinished();
 }

@@ -49,7 +49,6 @@ class TimerClockTest : public SchedulerTest, public ::testing::WithParamInterfac
 TEST_P(TimerClockTest, OneSecondTimerFiresOnTheFrameThatReachesIt) {
     const TimerCase& c = GetParam();
     m_time.SetTimeScale(c.timeScale);
-    m_time.SetFixedDeltaTime(0.25f);
     int firedFrame = -1;
     int completions = 0;
     int frame = 0;
@@ -66,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TimerClockTest,
                          ::testing::Values(TimerCase{TimeKind::Scaled, 1.0f, 4},
                                            TimerCase{TimeKind::Scaled, 0.5f, 8},
                                            TimerCase{TimeKind::Scaled, 0.0f, -1},
-                                           TimerCase{TimeKind::Unscaled, 0.0f, 4},
-                                           TimerCase{TimeKind::Fixed, 1.0f, 4}));
+                                           TimerCase{TimeKind::Unscaled, 0.0f, 4}));
 
 TEST_F(SchedulerTest, IntervalSendsOncePerPeriodAndStopsWhenDisposed) {
     std::vector<std::int64_t> seen;

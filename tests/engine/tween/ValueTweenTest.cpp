@@ -168,7 +168,7 @@ TEST_F(ValueTweenTest, UnscaledRunsAtTimeScaleZeroAndScaledWaits) {
     Tween::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
     Tween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
         .SetEase(Ease::Linear)
-        .SetUpdate(engine::TimeKind::Unscaled);
+        .SetUpdate(engine::TweenUpdate::Unscaled);
     m_time.SetTimeScale(0.0f);
     Frames(2, 0.25f);
     EXPECT_FLOAT_EQ(scaled, 0.0f);
@@ -180,7 +180,7 @@ TEST_F(ValueTweenTest, UnscaledRunsAtTimeScaleZeroAndScaledWaits) {
 
 TEST_F(ValueTweenTest, FixedTweenAdvancesByTheFixedStep) {
     m_time.SetFixedDeltaTime(0.1f);
-    ValueTo(10.0f, 1.0f).SetUpdate(engine::TimeKind::Fixed);
+    ValueTo(10.0f, 1.0f).SetUpdate(engine::TweenUpdate::Fixed);
     Frames(3, 0.5f); // one fixed step per frame in this fixture
     EXPECT_NEAR(m_value, 3.0f, 1e-4f);
 }
