@@ -1,10 +1,19 @@
 #include "engine/rx/ReactiveScheduler.h"
 
+#include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
 
 namespace engine {
+
+ReactiveScheduler* ReactiveScheduler::Current() {
+    if (ReactiveScheduler* scoped = CurrentScope<ReactiveScheduler>::Get()) {
+        return scoped;
+    }
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? &engine->System<ReactiveScheduler>() : nullptr;
+}
 
 ReactiveScheduler::~ReactiveScheduler() {
     // Steps hold the observers' callbacks; dropping them here breaks capture cycles.

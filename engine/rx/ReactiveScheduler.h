@@ -24,8 +24,9 @@ public:
     ReactiveScheduler(const ReactiveScheduler&) = delete;
     ReactiveScheduler& operator=(const ReactiveScheduler&) = delete;
 
-    /// The scheduler that Observable's factories and AddTo use; null when none is current.
-    static ReactiveScheduler* Current() { return CurrentScope<ReactiveScheduler>::Get(); }
+    /// The scheduler that Observable's factories and AddTo use: the one a scope made current,
+    /// else the live engine's (added to it on first use); null when there is neither.
+    static ReactiveScheduler* Current();
     /// Makes this the current scheduler until the returned scope ends.
     [[nodiscard]] CurrentScope<ReactiveScheduler> MakeCurrent() {
         return CurrentScope<ReactiveScheduler>(*this);

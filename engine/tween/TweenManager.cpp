@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
@@ -23,6 +24,14 @@ std::function<float()> FixedSeedRandom() {
 }
 
 } // namespace
+
+TweenManager* TweenManager::Current() {
+    if (TweenManager* scoped = CurrentScope<TweenManager>::Get()) {
+        return scoped;
+    }
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? &engine->System<TweenManager>() : nullptr;
+}
 
 TweenManager::TweenManager() : m_random(FixedSeedRandom()) {}
 

@@ -20,8 +20,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    /// The manager that new tweens join; null when none is current.
-    static TweenManager* Current() { return CurrentScope<TweenManager>::Get(); }
+    /// The manager that new tweens join: the one a scope made current, else the live engine's
+    /// (added to it on first use); null when there is neither.
+    static TweenManager* Current();
     /// Makes this the current manager until the returned scope ends.
     [[nodiscard]] CurrentScope<TweenManager> MakeCurrent() { return CurrentScope<TweenManager>(*this); }
 
