@@ -21,7 +21,7 @@ public:
         bool fadeOut = true;
     };
 
-    /// random returns uniform values in [0, 1); the shake draws them when it starts.
+    /// random returns uniform values in [0, 1]; the shake draws them when it starts.
     ShakeTween(Getter getter, Setter setter, float duration, const Settings& settings,
                std::function<float()> random);
     void ReleaseClosures() override;

@@ -34,7 +34,7 @@ public:
     /// Swings by punch and back, vibrato times, dying out by the end.
     static Tween Punch(Vector3Getter getter, Vector3Setter setter, const glm::vec3& punch, float duration,
                        int vibrato = 10, float elasticity = 1.0f);
-    /// Shakes around the start value; random gives uniform [0, 1) values, the current
+    /// Shakes around the start value; random gives uniform [0, 1] values, the current
     /// manager's source when none is given.
     static Tween Shake(Vector3Getter getter, Vector3Setter setter, float duration,
                        const ShakeTween::Settings& settings = {}, std::function<float()> random = {});

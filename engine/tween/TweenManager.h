@@ -36,7 +36,7 @@ public:
     /// Tweens still running (top-level, not killed).
     std::size_t ActiveCount() const;
 
-    /// The source of shakes that are given none: uniform values in [0, 1). The default
+    /// The source of shakes that are given none: uniform values in [0, 1]. The default
     /// is a fixed-seed generator, so runs repeat exactly; the engine plugs in its own.
     std::function<float()> RandomSource() const { return m_random; }
     void SetRandomSource(std::function<float()> random);
