@@ -59,6 +59,8 @@ TQZXManager* TQZXManager::Instance() {
 
 void TQZXManager::Awake() {
     zx::PublisherRuntime::Current()->SetSingleton(typeid(TQZXManager), this);
+    // The adapter (with the canvas it may sit on) outlives every scene load.
+    engine::GameObject::DontDestroyOnLoad(GetTransform().Root().GetGameObject());
     const engine::Transform& self = GetTransform();
     m_mainHT = DirectChild(self, "mainHT");
     m_bottomHT = DirectChild(self, "bottomHT");

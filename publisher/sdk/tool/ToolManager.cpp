@@ -1,6 +1,8 @@
 #include "publisher/sdk/tool/ToolManager.h"
 
 #include "engine/random/Random.h"
+#include "engine/web/WebClient.h"
+#include "publisher/sdk/extend/Log.h"
 #include "publisher/sdk/tool/Md5.h"
 #include "publisher/sdk/tool/ToolAndroid.h"
 
@@ -10,6 +12,42 @@ namespace zx {
 
 std::unique_ptr<ToolBase> ToolManager::CreatePlatform() {
     return std::make_unique<ToolAndroid>(PublisherRuntime::Current()->Bridge());
+}
+
+std::string ToolManager::ContentTypeFor(const std::string& url) {
+    return url.find("postLittleGameData") != std::string::npos ? "application/octet-stream"
+                                                               : "application/x-www-form-urlencoded";
+}
+
+void ToolManager::HttpRequest(const std::string& url, const std::string& requestParams,
+                              std::function<void(const std::string&)> onSuccess,
+                              std::function<void(const std::string&)> onError) {
+    // The query and the parameters may carry tokens and user data: only the address and sizes go out.
+    const std::string address = url.substr(0, url.find('?'));
+    extend::Log::Debug("HttpRequest", "HttpRequest url = " + address + "     requestParams = (" +
+                                          std::to_string(requestParams.size()) + " characters)");
+    engine::WebRequest request = engine::WebRequest::Post(url, requestParams);
+    request.headers.push_back({"Content-Type", ContentTypeFor(url)});
+    engine::Engine::Current()->System<engine::WebClient>().Send(
+        std::move(request), [onSuccess = std::move(onSuccess),
+                             onError = std::move(onError)](const engine::WebResponse& response) {
+            if (response.error != engine::WebError::None && response.error != engine::WebError::HttpStatus) {
+                extend::Log::Debug("HttpRequest",
+                                   "HttpRequest NetworkError response: " + response.errorMessage);
+                if (onError) {
+                    onError(response.errorMessage);
+                }
+                return;
+            }
+            extend::Log::Debug("HttpRequest",
+                               "HttpRequest responseCode:" + std::to_string(response.statusCode) +
+                                   "   response: (" + std::to_string(response.body.size()) + " characters)");
+            const bool success = response.statusCode == 200 && !response.body.empty();
+            const std::function<void(const std::string&)>& answer = success ? onSuccess : onError;
+            if (answer) {
+                answer(response.body);
+            }
+        });
 }
 
 std::string ToolManager::Md5(const std::string& str) {

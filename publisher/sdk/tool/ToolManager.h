@@ -3,6 +3,7 @@
 #include "publisher/sdk/BehaviourSingleton.h"
 #include "publisher/sdk/tool/ToolBase.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,6 +24,14 @@ public:
     void SetKeyEnable() { Platform().SetKeyEnable(); }
     void ShowToast(const std::string& str) { Platform().ShowToast(str); }
     std::string HexUnicodeToStr(const std::string& json) { return Platform().HexUnicodeToStr(json); }
+
+    /// POSTs the parameters; onSuccess gets a non-empty 200 body, onError the error or body
+    /// otherwise. Parameters and answers stay out of the log.
+    void HttpRequest(const std::string& url, const std::string& requestParams,
+                     std::function<void(const std::string&)> onSuccess,
+                     std::function<void(const std::string&)> onError);
+    /// The body's content type for a request URL.
+    static std::string ContentTypeFor(const std::string& url);
 
     /// MD5 of the UTF-8 bytes as 32 upper-case hexadecimal digits.
     static std::string Md5(const std::string& str);

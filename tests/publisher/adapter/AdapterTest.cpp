@@ -133,6 +133,17 @@ TEST(AdapterTest, ClosingTheExitDialogKeepsTheMessageAdForTheSettingsViewOrARewa
     }
 }
 
+TEST(AdapterTest, TheAdapterIsReachableAndKeptAcrossSceneLoadsWithItsCanvas) {
+    PublisherTestWorld world;
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    engine::GameObject* object = engine::GameObject::Create("TQZXManager", &canvas->GetTransform());
+    TQZXManager* adapter = object->AddComponent<TQZXManager>();
+    EXPECT_EQ(TQZXManager::Instance(), adapter);
+    EXPECT_EQ(object->GetTransform().Parent(), &canvas->GetTransform());
+    EXPECT_EQ(canvas->SceneId(), engine::GameObject::kDontDestroyOnLoadScene);
+    EXPECT_EQ(world.side->CallsOf("TJCustomEvent").at(0).Text(0), "app_loading_show");
+}
+
 TEST(AdapterTest, RewardPanelFlagClearsWhenTheLastRewardPanelHides) {
     PublisherTestWorld world;
     Adapter adapter(world);

@@ -54,3 +54,18 @@ TEST(ToolStringsTest, RandomStringsUseTheAlphabet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ToolStringsTest, LittleGameDataAnywhereInTheUrlSendsOctetStream) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"https://a.example.invalid/postLittleGameData", "application/octet-stream"},
+        {"https://a.example.invalid/api?to=postLittleGameData", "application/octet-stream"},
+        {"https://a.example.invalid/api", "application/x-www-form-urlencoded"},
+    };
+    for (const auto& [url, contentType] : cases) {
+        EXPECT_EQ(zx::ToolManager::ContentTypeFor(url), contentType) << url;
+    }
+}
+
+} // namespace
