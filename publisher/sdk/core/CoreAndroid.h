@@ -47,6 +47,23 @@ public:
         m_bridge.CallFun("setGameSystemUrl", url.ends_with('/') ? url : url + "/", version);
     }
     std::string GetLaunchOption() override { return m_bridge.CallFun<std::string>("getLaunchOption"); }
+    void openSurveyH5(const std::string& winId) override { m_bridge.CallFun("openSurveyH5", winId); }
+    void getSurveyWinConfig() override { m_bridge.CallFun("getSurveyWinConfig"); }
+    void getSurveyVerForNet() override { m_bridge.CallFun("getSurveyVerForNet"); }
+    std::string getUpdateInfo() override { return m_bridge.CallFun<std::string>("getUpdateInfo"); }
+    void AuthCertify(const std::string& name, const std::string& cardId) override {
+        m_bridge.CallFun("certification", name, cardId);
+    }
+    void RequestPermission(const std::string& per) override { m_bridge.CallFun("requestPermissions", per); }
+    bool GrantedPermission(const std::string& per) override {
+        return m_bridge.CallFun<bool>("grantedPermission", per);
+    }
+    void OpenQuestionnaire(const std::string& url) override { m_bridge.CallFun("openQuestionnaire", url); }
+    void GetAccountLevel() override { m_bridge.CallFun("getAccountLevel"); }
+    int openDeepLink(const std::string& openUrl) override {
+        return m_bridge.CallFun<int>("openDeepLink", openUrl);
+    }
+    void setSceneName(const std::string& name) override { m_bridge.CallFun("setSceneName", name); }
 
 private:
     AndroidBridge& m_bridge;

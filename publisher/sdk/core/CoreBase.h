@@ -35,6 +35,17 @@ public:
     virtual void GetReportUserData(const std::string&) {}
     virtual void setGameSystemUrl(const std::string&, const std::string&) {}
     virtual std::string GetLaunchOption() { return {}; }
+    virtual void openSurveyH5(const std::string&) {}
+    virtual void getSurveyWinConfig() {}
+    virtual void getSurveyVerForNet() {}
+    virtual std::string getUpdateInfo() { return {}; }
+    virtual void AuthCertify(const std::string&, const std::string&) {}
+    virtual void RequestPermission(const std::string&) {}
+    virtual bool GrantedPermission(const std::string&) { return false; }
+    virtual void OpenQuestionnaire(const std::string&) {}
+    virtual void GetAccountLevel() {}
+    virtual int openDeepLink(const std::string&) { return 0; }
+    virtual void setSceneName(const std::string&) {}
 };
 
 } // namespace zx

@@ -1,8 +1,12 @@
 #include "publisher/sdk/core/CoreManager.h"
 
+#include "engine/json/JsonRecord.h"
 #include "engine/time/Time.h"
 #include "publisher/sdk/core/CoreAndroid.h"
 #include "publisher/sdk/extend/Log.h"
+
+#include <charconv>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +43,27 @@ std::optional<Callback> TakeOldest(std::map<std::string, std::deque<Callback>>& 
     return callback;
 }
 
+/// A record read from a JSON answer; a blank or unreadable one gives an empty record.
+template <typename Record>
+Record ReadRecord(const std::string& text, std::string_view place) {
+    Record record;
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return record;
+    }
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        engine::Log::Warning(std::string(place) + ": the answer is not a JSON object");
+        return record;
+    }
+    engine::JsonRecord::Read(parsed, record, place);
+    return record;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
 } // namespace
 
 std::unique_ptr<CoreBase> CoreManager::CreatePlatform() {
@@ -49,6 +74,12 @@ void CoreManager::init() {
     AddEntryPoint("GetGameConfigCallBack", &CoreManager::GetGameConfigCallBack);
     AddEntryPoint("ReportUserDataCallBack", &CoreManager::ReportUserDataCallBack);
     AddEntryPoint("GetQuestionDataCallBack", &CoreManager::GetQuestionDataCallBack);
+    AddEntryPoint("GetSurveyDataCallBack", &CoreManager::GetSurveyDataCallBack);
+    AddEntryPoint("ApkUpdateCallBack", &CoreManager::ApkUpdateCallBack);
+    AddEntryPoint("AuthCertifyCallBack", &CoreManager::AuthCertifyCallBack);
+    AddEntryPoint("RequestPermissionsCallBack", &CoreManager::RequestPermissionsCallBack);
+    AddEntryPoint("QuestionnaireCallBack", &CoreManager::QuestionnaireCallBack);
+    AddEntryPoint("AccountLevelCallBack", &CoreManager::AccountLevelCallBack);
 }
 
 void CoreManager::Update() {
@@ -96,6 +127,56 @@ void CoreManager::getVerForNet(QuestionCallback callFun) {
     Platform().getVerForNet();
 }
 
+void CoreManager::openSurveyH5(const std::string& winId, QuestionCallback callFun) {
+    Enqueue(dicSurveyFunc, "close", std::move(callFun));
+    Platform().openSurveyH5(winId);
+}
+
+void CoreManager::getSurveyWinConfig(QuestionCallback callFun) {
+    Enqueue(dicSurveyFunc, "queryPopList", std::move(callFun));
+    Platform().getSurveyWinConfig();
+}
+
+void CoreManager::getSurveyVerForNet(QuestionCallback callFun) {
+    Enqueue(dicSurveyFunc, "downComplete", std::move(callFun));
+    Platform().getSurveyVerForNet();
+}
+
+UpdateInfo CoreManager::GetUpdateInfo() {
+    const std::string text = Platform().getUpdateInfo();
+    extend::Log::Debug("ApkUpdate coremanager info = " + text);
+    UpdateInfo info = ReadRecord<UpdateInfo>(text, "CoreManager::GetUpdateInfo");
+    extend::Log::Debug("ApkUpdate UpdateInfo info = " + info.ToString());
+    return info;
+}
+
+void CoreManager::AuthCertify(const std::string& name, const std::string& cardId,
+                              std::function<void(int, const std::string&, int)> callback) {
+    authCertifyCallBack = std::move(callback);
+    Platform().AuthCertify(name, cardId);
+}
+
+void CoreManager::RequestPermission(const std::vector<std::string>& permissions,
+                                    std::function<void(bool, const Permission&)> callback) {
+    requestPermissionCallBack = std::move(callback);
+    std::string joined;
+    for (const std::string& permission : permissions) {
+        joined += (joined.empty() ? "" : "#") + permission;
+    }
+    extend::Log::Debug("CoreManager RequestPermission per = " + joined);
+    Platform().RequestPermission(joined);
+}
+
+void CoreManager::OpenQuestionnaire(const std::string& url, std::function<void(bool)> callback) {
+    _surveyCallback = std::move(callback);
+    Platform().OpenQuestionnaire(url);
+}
+
+void CoreManager::GetAccountLevel(std::function<void(bool, const std::string&)> callback) {
+    accountLevelCallBack = std::move(callback);
+    Platform().GetAccountLevel();
+}
+
 std::map<std::string, std::string> CoreManager::GetLaunchOption() {
     const std::string text = Platform().GetLaunchOption();
     // The options may carry user data: only their size goes to the log.
@@ -138,12 +219,67 @@ void CoreManager::ReportUserDataCallBack(const std::string& info) {
 
 void CoreManager::GetQuestionDataCallBack(const std::string& result) {
     extend::Log::Debug("Question = " + result);
+    AnswerQuestions(dicQuestionFunc, result);
+}
+
+void CoreManager::GetSurveyDataCallBack(const std::string& result) {
+    extend::Log::Debug("Survey = " + result);
+    AnswerQuestions(dicSurveyFunc, result);
+}
+
+void CoreManager::AnswerQuestions(std::map<std::string, std::deque<QuestionCallback>>& queues,
+                                  const std::string& result) {
     const std::vector<std::string> parts = SplitFirst(result, 1);
     const bool hasInfo = parts.size() > 1;
     const std::string info = hasInfo ? parts[1] : std::string();
     const bool success = parts[0] == "close" ? info != "0" : hasInfo;
-    if (auto callback = TakeOldest(dicQuestionFunc, parts[0])) {
+    if (auto callback = TakeOldest(queues, parts[0])) {
         (*callback)(success, info);
+    }
+}
+
+void CoreManager::ApkUpdateCallBack(const std::string& info) {
+    extend::Log::Debug("CoreManager ApkUpdateCallBack info = " + info);
+    if (apkUpdateCallback) {
+        apkUpdateCallback(ReadRecord<UpdateInfo>(info, "CoreManager::ApkUpdateCallBack"));
+    }
+}
+
+void CoreManager::AuthCertifyCallBack(const std::string& info) {
+    // Names and card numbers stay out of the log.
+    extend::Log::Debug("CoreManager AuthCertifyCallBack info = (" + std::to_string(info.size()) +
+                       " characters)");
+    const std::vector<std::string> parts = SplitFirst(info, 2);
+    int first = 0;
+    int third = 0;
+    if (parts.size() < 3 || !ParseInt(parts[0], first) || !ParseInt(parts[2], third)) {
+        engine::Log::Warning(std::string(extend::Log::Pre) +
+                             "CoreManager::AuthCertifyCallBack: an answer needs number#text#number");
+        return;
+    }
+    if (authCertifyCallBack) {
+        authCertifyCallBack(first, parts[1], third);
+    }
+}
+
+void CoreManager::RequestPermissionsCallBack(const std::string& param) {
+    extend::Log::Debug("RequestPermissionsCallBack ret: " + param);
+    const Permission permission = ReadRecord<Permission>(param, "CoreManager::RequestPermissionsCallBack");
+    if (auto callback = std::exchange(requestPermissionCallBack, nullptr)) {
+        callback(permission.IsGranted(), permission);
+    }
+}
+
+void CoreManager::QuestionnaireCallBack(const std::string& info) {
+    extend::Log::Debug("QuestionnaireCallBack info = " + info);
+    if (_surveyCallback) {
+        _surveyCallback(info == "true");
+    }
+}
+
+void CoreManager::AccountLevelCallBack(const std::string& lev) {
+    if (auto callback = std::exchange(accountLevelCallBack, nullptr)) {
+        callback(!lev.empty(), lev.empty() ? std::string("-1") : lev);
     }
 }
 

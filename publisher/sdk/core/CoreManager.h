@@ -2,6 +2,8 @@
 
 #include "publisher/sdk/BehaviourSingleton.h"
 #include "publisher/sdk/core/CoreBase.h"
+#include "publisher/sdk/records/Permission.h"
+#include "publisher/sdk/records/UpdateInfo.h"
 
 #include <deque>
 #include <functional>
@@ -50,6 +52,24 @@ public:
     void openQuestionH5(const std::string& winId, QuestionCallback callFun);
     void getQuestionWinConfig(QuestionCallback callFun);
     void getVerForNet(QuestionCallback callFun);
+    void openSurveyH5(const std::string& winId, QuestionCallback callFun);
+    void getSurveyWinConfig(QuestionCallback callFun);
+    void getSurveyVerForNet(QuestionCallback callFun);
+
+    /// The update notice now; an empty record when the platform has none.
+    UpdateInfo GetUpdateInfo();
+    void SetApkUpdateInfoCallBack(std::function<void(const UpdateInfo&)> callback) {
+        apkUpdateCallback = std::move(callback);
+    }
+    void AuthCertify(const std::string& name, const std::string& cardId,
+                     std::function<void(int, const std::string&, int)> callback);
+    /// Asks for the permissions, joined by '#'.
+    void RequestPermission(const std::vector<std::string>& permissions,
+                           std::function<void(bool, const Permission&)> callback);
+    bool GrantedPermission(const std::string& per) { return Platform().GrantedPermission(per); }
+    void OpenQuestionnaire(const std::string& url, std::function<void(bool)> callback);
+    void GetAccountLevel(std::function<void(bool, const std::string&)> callback);
+    bool openDeepLink(const std::string& url) { return Platform().openDeepLink(url) == 1; }
 
     /// The launch options as a flat map of texts; anything but a JSON object gives an empty map.
     std::map<std::string, std::string> GetLaunchOption();
@@ -58,12 +78,20 @@ public:
     void GetGameConfigCallBack(const std::string& result);
     void ReportUserDataCallBack(const std::string& info);
     void GetQuestionDataCallBack(const std::string& result);
+    void GetSurveyDataCallBack(const std::string& result);
+    void ApkUpdateCallBack(const std::string& info);
+    void AuthCertifyCallBack(const std::string& info);
+    void RequestPermissionsCallBack(const std::string& param);
+    void QuestionnaireCallBack(const std::string& info);
+    void AccountLevelCallBack(const std::string& lev);
 
 protected:
     void init() override;
     void Update() override;
 
 private:
+    static void AnswerQuestions(std::map<std::string, std::deque<QuestionCallback>>& queues,
+                                const std::string& result);
     template <typename Callback>
     static void Enqueue(std::map<std::string, std::deque<Callback>>& queues, const std::string& action,
                         Callback callback);
@@ -71,6 +99,12 @@ private:
     float timer = 1.0f;
     GameConfigCallback getGameConfigCallFun;
     std::map<std::string, std::deque<QuestionCallback>> dicQuestionFunc;
+    std::map<std::string, std::deque<QuestionCallback>> dicSurveyFunc;
+    std::function<void(const UpdateInfo&)> apkUpdateCallback;
+    std::function<void(int, const std::string&, int)> authCertifyCallBack;
+    std::function<void(bool, const Permission&)> requestPermissionCallBack;
+    std::function<void(bool)> _surveyCallback;
+    std::function<void(bool, const std::string&)> accountLevelCallBack;
     std::map<std::string, std::deque<ReportUserDataCallback>> reportUserDataCallback;
 };
 

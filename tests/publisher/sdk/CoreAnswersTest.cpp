@@ -48,6 +48,31 @@ TEST(CoreAnswersTest, QuestionnaireCloseFailsOnlyOnZero) {
     }
 }
 
+TEST(CoreAnswersTest, SingleAnswersReachTheirStoredCallbacks) {
+    PublisherTestWorld world;
+    zx::CoreManager* core = zx::CoreManager::Instance();
+    std::vector<std::string> got;
+    core->AuthCertify("name", "card", [&](int a, const std::string& b, int c) {
+        got.push_back("auth " + std::to_string(a) + " " + b + " " + std::to_string(c));
+    });
+    core->RequestPermission({"cam", "mic"}, [&](bool granted, const zx::Permission& permission) {
+        got.push_back("permission " + std::to_string(granted) + " " + std::to_string(permission.requestCode));
+    });
+    core->GetAccountLevel(
+        [&](bool ok, const std::string& level) { got.push_back("level " + std::to_string(ok) + level); });
+    core->openSurveyH5(
+        "w", [&](bool ok, const std::string& info) { got.push_back("survey " + std::to_string(ok) + info); });
+
+    Answer(world, "AuthCertifyCallBack", "x#bad#1"); // malformed: not delivered
+    Answer(world, "AuthCertifyCallBack", "2#ok#3");
+    Answer(world, "RequestPermissionsCallBack", R"({"requestCode":5})");
+    Answer(world, "AccountLevelCallBack", "");
+    Answer(world, "GetSurveyDataCallBack", "close#1");
+    EXPECT_EQ(got, (std::vector<std::string>{"auth 2 ok 3", "permission 0 5", "level 0-1", "survey 11"}));
+    EXPECT_EQ(world.side->CallsOf("requestPermissions").at(0).Text(0), "cam#mic");
+    EXPECT_FALSE(world.log.Contains("card"));
+}
+
 TEST(CoreAnswersTest, LaunchOptionsAreReadAsJson) {
     struct Stub final : zx::CoreBase {
         std::string text;
