@@ -119,10 +119,18 @@ void Texture2D::SetPixels(std::vector<Color32> pixels) {
     Touch();
 }
 
-void Texture2D::Resize(int width, int height) {
-    m_width = std::max(width, 1);
-    m_height = std::max(height, 1);
-    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), Color32());
+void Texture2D::Resize(int width, int height, Color32 fill) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    for (int y = 0; y < std::min(height, m_height); ++y) {
+        for (int x = 0; x < std::min(width, m_width); ++x) {
+            pixels[static_cast<std::size_t>(y * width + x)] = GetPixel(x, y);
+        }
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels = std::move(pixels);
     Touch();
 }
 

@@ -34,8 +34,9 @@ public:
     void SetPixel(int x, int y, Color32 color);
     const std::vector<Color32>& Pixels() const { return m_pixels; }
     void SetPixels(std::vector<Color32> pixels);
-    /// Changes the size; the content is cleared to transparent.
-    void Resize(int width, int height);
+    /// Changes the size, keeping the texels of the part both sizes share (from the bottom-left corner)
+    /// and filling the rest with `fill`.
+    void Resize(int width, int height, Color32 fill = Color32());
     /// Marks the texels changed after SetPixel calls, so the backend re-uploads.
     void Apply() { Touch(); }
 
