@@ -215,11 +215,24 @@ TextLayout TextLayout::Build(FontLibrary& library, std::string_view text, const 
     return layout;
 }
 
+void TextLayout::PrepareGlyphs() const {
+    if (m_library == nullptr) {
+        return;
+    }
+    for (const LaidOutGlyph& glyph : m_glyphs) {
+        if (glyph.sprite < 0 && glyph.face >= 0) {
+            m_library->Atlas().Get(m_library->Face(glyph.face), glyph.face, glyph.glyph, glyph.pixelSize);
+        }
+    }
+}
+
 std::vector<GlyphQuad> TextLayout::Quads(glm::vec2 topLeft, const Color& tint) const {
     std::vector<GlyphQuad> quads;
     if (m_library == nullptr) {
         return quads;
     }
+    // All entries first: a growing atlas changes the coordinates of earlier ones.
+    PrepareGlyphs();
     GlyphAtlas& atlas = m_library->Atlas();
     const SpriteAtlas* sheet = m_library->SpriteSheet();
     for (const LaidOutGlyph& glyph : m_glyphs) {

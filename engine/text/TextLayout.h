@@ -71,6 +71,8 @@ public:
     float Height() const { return m_height; }
     int LineCount() const { return m_lineCount; }
 
+    /// Rasterises every glyph the text needs into the atlas (Quads does it too, one glyph at a time).
+    void PrepareGlyphs() const;
     /// The quads to draw, with the layout box's top-left at topLeft (y up), colours times tint.
     std::vector<GlyphQuad> Quads(glm::vec2 topLeft, const Color& tint = Color::White) const;
 
