@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -204,6 +205,39 @@ void ReadClip(Reader& reader, const Json& json, const std::string& path, Animati
             reader.Optional(item, "float", eventPath, event.floatParameter);
             reader.Optional(item, "int", eventPath, event.intParameter);
             out.events.push_back(std::move(event));
+        }
+    }
+    if (const Json* curves = reader.Array(json, "curves", path)) {
+        for (std::size_t i = 0; i < curves->size() && !reader.Failed(); ++i) {
+            const std::string curvePath = path + ".curves[" + std::to_string(i) + "]";
+            const Json& item = (*curves)[i];
+            if (!reader.RequireObject(item, curvePath)) {
+                return;
+            }
+            AnimationCurveBinding binding;
+            reader.Optional(item, "path", curvePath, binding.path);
+            reader.Optional(item, "property", curvePath, binding.property);
+            std::vector<Keyframe> keys;
+            if (const Json* keyList = reader.Array(item, "keys", curvePath)) {
+                for (std::size_t k = 0; k < keyList->size(); ++k) {
+                    const Json& key = (*keyList)[k];
+                    const bool valid =
+                        key.is_array() && key.size() >= 2 && key.size() <= 4 &&
+                        std::all_of(key.begin(), key.end(), [](const Json& v) { return v.is_number(); });
+                    if (!valid) {
+                        return reader.Fail(curvePath + ".keys[" + std::to_string(k) + "]",
+                                           "expected [time, value] or [time, value, inTangent, outTangent]");
+                    }
+                    keys.push_back({key[0].get<float>(), key[1].get<float>(),
+                                    key.size() > 2 ? key[2].get<float>() : 0.0f,
+                                    key.size() > 3 ? key[3].get<float>() : 0.0f});
+                }
+            }
+            if (binding.property.empty()) {
+                return reader.Fail(curvePath + ".property", "a curve needs the property it drives");
+            }
+            binding.curve = AnimationCurve(std::move(keys));
+            out.curves.push_back(std::move(binding));
         }
     }
     if (out.length < 0.0f) {

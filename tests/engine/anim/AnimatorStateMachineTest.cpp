@@ -192,6 +192,19 @@ TEST_F(AnimatorTest, AnyStateTransitionAndParameterDefaultsOnRebind) {
     EXPECT_FALSE(animator.HasStarted());
 }
 
+TEST(AnimatorControllerTest, ClipCurvesAreReadAndSampledInClipTime) {
+    auto controller = Load(R"({
+      "clips": [{"name": "pop", "length": 0.5, "loop": true,
+                 "curves": [{"path": "Icon", "property": "localScale.x", "keys": [[0, 0], [0.5, 1, 2, 2]]}]}],
+      "layers": [{"states": [{"name": "a", "clip": "pop"}]}]
+    })");
+    const engine::AnimationClip& clip = controller->clips.front();
+    ASSERT_EQ(clip.curves.size(), 1u);
+    EXPECT_EQ(clip.curves[0].path, "Icon");
+    EXPECT_FLOAT_EQ(clip.LocalTime(0.75f), 0.25f);
+    EXPECT_FLOAT_EQ(clip.curves[0].curve.Evaluate(0.5f), 1.0f);
+}
+
 TEST(AnimatorControllerTest, BadGraphsNameTheField) {
     struct Case {
         const char* json;
