@@ -223,4 +223,40 @@ TEST_F(GlRendererTest, OverlayDrawsAfterItsBaseOnClearedDepth) {
     EXPECT_TRUE(Reddish(m_renderer->ReadPixels()->GetPixel(cube.x, cube.y)));
 }
 
+TEST_F(GlRendererTest, GradientMaterialOnAUiQuadAndAScreenshotFile) {
+    engine::Material gradient("Gradient");
+    gradient.SetInt("_Colors", 2);
+    gradient.SetColor("_Color0", engine::Color::Red);
+    gradient.SetFloat("_ColorTime0", 0.0f);
+    gradient.SetColor("_Color1", engine::Color::Blue);
+    gradient.SetFloat("_ColorTime1", 1.0f);
+    gradient.SetInt("_Alphas", 1);
+    gradient.SetFloat("_Alpha0", 1.0f);
+    gradient.SetFloat("_AlphaTime0", 0.0f);
+    engine::UiQuad quad{engine::Rect(0.0f, 0.0f, 200.0f, 40.0f)};
+    quad.material = &gradient;
+    engine::UiQuad radial{engine::Rect(220.0f, 0.0f, 80.0f, 80.0f), engine::Color::Green};
+    radial.fill = engine::UiFillMethod::Radial360;
+    radial.fillAmount = 0.25f;
+    engine::RenderFrame frame;
+    frame.ui.push_back({-1, {}, {quad, radial}});
+    m_renderer->Render(frame, m_screen);
+    const std::string path = std::string(BLOCKBOUT_BINARY_DIR) + "/render-gradient.png";
+    ASSERT_TRUE(m_renderer->SaveScreenshot(path));
+    const auto image = engine::Texture2D::LoadPng(path);
+    ASSERT_TRUE(image);
+    const engine::Color32 left = image->GetPixel(2, 20);
+    const engine::Color32 middle = image->GetPixel(100, 20);
+    const engine::Color32 right = image->GetPixel(197, 20);
+    EXPECT_GT(left.r, 240);
+    EXPECT_LT(left.b, 15);
+    EXPECT_NEAR(middle.r, 128, 4);
+    EXPECT_NEAR(middle.b, 128, 4);
+    EXPECT_GT(right.b, 240);
+    // A quarter from the bottom, clockwise: the bottom-left quadrant only.
+    EXPECT_GT(image->GetPixel(240, 20).g, 200);
+    EXPECT_EQ(image->GetPixel(280, 20).g, 0);
+    EXPECT_EQ(image->GetPixel(240, 60).g, 0);
+}
+
 } // namespace
