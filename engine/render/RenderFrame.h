@@ -39,11 +39,13 @@ struct CubeInstance {
     float transition = 0.0f;
 };
 
-/// Unit cubes sharing one material, drawn in a single instanced call.
+/// Copies of one mesh (the unit cube when none) sharing one material, drawn in a single instanced call
+/// with the voxel program.
 struct InstancedCubeBatch {
     const Material* material = nullptr;
     int layer = 0;
     std::vector<CubeInstance> instances;
+    const Mesh* mesh = nullptr;
 };
 
 /// A polyline drawn as a camera-facing ribbon of a width in world units.

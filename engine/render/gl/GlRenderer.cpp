@@ -71,38 +71,40 @@ bool GlRenderer::Init() {
     m_stream = std::make_unique<GlStreamMesh>();
     m_softDot = MakeSoftDot();
 
-    // The instanced cube reads the cube's vertices and indices plus one record per instance.
-    const GlMeshData& cube = m_cache.Upload(m_cube);
-    glGenVertexArrays(1, &m_instanceArray);
     glGenBuffers(1, &m_instanceBuffer);
-    glBindVertexArray(m_instanceArray);
-    glBindBuffer(GL_ARRAY_BUFFER, cube.vertexBuffer);
-    GlMeshVertex::BindAttributes();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cube.indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(CubeInstance));
-    for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(4 + column);
-        glVertexAttribPointer(
-            4 + column, 4, GL_FLOAT, GL_FALSE, stride,
-            reinterpret_cast<const void*>(offsetof(CubeInstance, world) + column * sizeof(glm::vec4)));
-        glVertexAttribDivisor(4 + column, 1);
-    }
-    glEnableVertexAttribArray(8);
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(CubeInstance, color)));
-    glVertexAttribDivisor(8, 1);
-    glEnableVertexAttribArray(9);
-    glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(CubeInstance, transition)));
-    glVertexAttribDivisor(9, 1);
-    glBindVertexArray(0);
     return true;
 }
 
 GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &m_instanceBuffer);
-    glDeleteVertexArrays(1, &m_instanceArray);
+}
+
+GLuint GlRenderer::InstancedArray(GlMeshData& mesh) {
+    if (mesh.instancedVertexArray != 0) {
+        return mesh.instancedVertexArray;
+    }
+    glGenVertexArrays(1, &mesh.instancedVertexArray);
+    glBindVertexArray(mesh.instancedVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    GlMeshVertex::BindAttributes();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(CubeInstance));
+    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              offset(offsetof(CubeInstance, world) + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, offset(offsetof(CubeInstance, color)));
+    glVertexAttribDivisor(8, 1);
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, offset(offsetof(CubeInstance, transition)));
+    glVertexAttribDivisor(9, 1);
+    glBindVertexArray(0);
+    return mesh.instancedVertexArray;
 }
 
 void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
@@ -284,13 +286,20 @@ void GlRenderer::DrawCubes(const RenderFrame& frame, const InstancedCubeBatch& b
     glUniform1i(m_voxel.Uniform("uMainTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_cache.Texture(GlMaterialUniforms::MainTexture(batch.material)));
-    glBindVertexArray(m_instanceArray);
+    const Mesh& mesh = batch.mesh != nullptr ? *batch.mesh : m_cube;
+    GlMeshData& data = m_cache.Upload(mesh);
+    glBindVertexArray(InstancedArray(data));
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(CubeInstance)),
                  batch.instances.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(m_cube.IndexCount()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch.instances.size()));
-    ++m_drawCalls;
+    for (const auto& [first, count] : data.subMeshes) {
+        if (count > 0) {
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
+                                    static_cast<GLsizei>(batch.instances.size()));
+            ++m_drawCalls;
+        }
+    }
     glBindVertexArray(0);
 }
 

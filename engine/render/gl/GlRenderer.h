@@ -40,6 +40,8 @@ private:
     void DrawParticles(const CameraPass& pass, const glm::mat4& viewProjection);
     void ApplyLight(GlProgram& program, const RenderFrame& frame, bool lit);
     void UseUnlit(const glm::mat4& viewProjection);
+    /// The mesh's vertex arrays reading per-instance data from the instance buffer.
+    GLuint InstancedArray(GlMeshData& mesh);
     /// The program a material's shader maps to, warning once for names it does not know.
     GlProgram& ProgramFor(const Material* material, bool& lit);
 
@@ -51,7 +53,6 @@ private:
     std::unique_ptr<GlStreamMesh> m_stream;
     Mesh m_cube = Mesh::Cube(1.0f);
     std::shared_ptr<Texture2D> m_softDot;
-    GLuint m_instanceArray = 0;
     GLuint m_instanceBuffer = 0;
     std::set<std::string> m_warnedShaders;
     glm::ivec2 m_screenSize{0};

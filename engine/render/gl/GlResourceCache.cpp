@@ -55,6 +55,9 @@ void GlMeshVertex::BindAttributes() {
 GlMeshData::~GlMeshData() {
     if (auto bin = garbage.lock()) {
         bin->vertexArrays.push_back(vertexArray);
+        if (instancedVertexArray != 0) {
+            bin->vertexArrays.push_back(instancedVertexArray);
+        }
         bin->buffers.push_back(vertexBuffer);
         bin->buffers.push_back(indexBuffer);
     }
@@ -90,7 +93,7 @@ GlResourceCache::~GlResourceCache() {
     m_garbage->Flush();
 }
 
-const GlMeshData& GlResourceCache::Upload(const Mesh& mesh) {
+GlMeshData& GlResourceCache::Upload(const Mesh& mesh) {
     auto* data = dynamic_cast<GlMeshData*>(mesh.Gpu().Get());
     if (data != nullptr && mesh.Gpu().UploadedRevision() == mesh.Revision()) {
         return *data;

@@ -44,6 +44,8 @@ struct GlMeshData : GpuResource {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    /// The arrays for instanced drawing (the mesh plus the renderer's instance buffer), made on first use.
+    GLuint instancedVertexArray = 0;
     /// First index and index count of each submesh.
     std::vector<std::pair<std::size_t, std::size_t>> subMeshes;
     std::weak_ptr<GlGarbage> garbage;
@@ -74,7 +76,7 @@ public:
     GlResourceCache(const GlResourceCache&) = delete;
     GlResourceCache& operator=(const GlResourceCache&) = delete;
 
-    const GlMeshData& Upload(const Mesh& mesh);
+    GlMeshData& Upload(const Mesh& mesh);
     /// The GL texture to sample: a 2D texture's upload, a render texture's colour (created on demand),
     /// or plain white for none.
     GLuint Texture(const engine::Texture* texture);
