@@ -57,7 +57,7 @@ struct LineStrip {
 };
 
 /// A camera-facing square particle.
-struct Particle {
+struct ParticleQuad {
     glm::vec3 position{0.0f};
     float size = 1.0f;
     /// Degrees about the view axis.
@@ -70,7 +70,7 @@ struct ParticleBatch {
     const Texture* texture = nullptr;
     int layer = 0;
     bool additive = false;
-    std::vector<Particle> particles;
+    std::vector<ParticleQuad> particles;
 };
 
 /// The scene's one directional light. Shadows are not drawn.

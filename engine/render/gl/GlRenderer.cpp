@@ -357,7 +357,7 @@ void GlRenderer::DrawParticles(const CameraPass& pass, const glm::mat4& viewProj
     UseUnlit(viewProjection);
     for (const ParticleBatch* batch : pass.particles) {
         std::vector<GlMeshVertex>& vertices = m_stream->Vertices();
-        for (const Particle& particle : batch->particles) {
+        for (const ParticleQuad& particle : batch->particles) {
             const float angle = glm::radians(particle.rotation);
             const float half = particle.size * 0.5f;
             const glm::vec3 x = (right * std::cos(angle) + up * std::sin(angle)) * half;
