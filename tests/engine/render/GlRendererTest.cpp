@@ -13,6 +13,8 @@ namespace {
 constexpr glm::ivec2 kSize{320, 480};
 const engine::Color kSky{0.10f, 0.14f, 0.24f, 1.0f};
 const engine::Color kPanel{1.0f, 0.55f, 0.1f, 1.0f};
+const engine::Color kLine{0.95f, 0.9f, 0.1f, 1.0f};
+const engine::Color32 kCoin{255, 196, 0, 255};
 
 /// A window with a renderer, skipped when the machine has no display or no OpenGL 3.3.
 class GlRendererTest : public ::testing::Test {
@@ -32,6 +34,8 @@ protected:
         ASSERT_TRUE(m_renderer) << "the context is 3.3 but the renderer does not start";
         m_screen = m_window->DrawableSize();
         m_fonts.AddDefaultFaces();
+        m_fonts.SetSpriteSheet(
+            engine::SpriteAtlas::Build({{"coin", std::make_shared<engine::Texture2D>(32, 32, kCoin)}}));
         m_lit.SetColor("_BaseColor", {0.9f, 0.15f, 0.1f, 1.0f});
         m_voxelMaterial.SetColor("ColorEnd", engine::Color::White);
     }
@@ -66,6 +70,16 @@ protected:
             }
         }
         frame.cubeBatches.push_back(std::move(voxels));
+        // A trajectory line under the bodies and a puff of particles between them.
+        frame.lines.push_back(
+            {{{-2.0f, 0.0f, 0.0f}, {0.0f, 0.3f, 0.0f}, {2.0f, 0.0f, 0.0f}}, 0.08f, kLine, 0});
+        engine::ParticleBatch puff;
+        for (int i = 0; i < 5; ++i) {
+            puff.particles.push_back(
+                {m_puffPosition + glm::vec3(0.15f * static_cast<float>(i - 2), 0.0f, 0.0f), 0.4f, 0.0f,
+                 engine::Color(1.0f, 1.0f, 1.0f, 0.9f)});
+        }
+        frame.particles.push_back(std::move(puff));
     }
 
     glm::ivec2 ScreenOf(const engine::CameraView& camera, const glm::vec3& world) const {
@@ -82,6 +96,7 @@ protected:
     engine::Material m_voxelMaterial{"Voxel/Instanced"};
     glm::vec3 m_cubePosition{-1.1f, 1.2f, 0.0f};
     glm::vec3 m_voxelPosition{1.1f, 1.2f, 0.0f};
+    glm::vec3 m_puffPosition{0.0f, 1.9f, 0.0f};
 };
 
 bool Reddish(engine::Color32 c) {
@@ -119,6 +134,11 @@ TEST_F(GlRendererTest, FixedSceneOnScreenAndOffscreen) {
     textSettings.boxSize = {static_cast<float>(m_screen.x), 0.0f};
     const engine::TextLayout title = engine::TextLayout::Build(m_fonts, "Level 关卡 7 完成", textSettings);
     const glm::vec2 titleTopLeft{0.0f, static_cast<float>(m_screen.y) - 30.0f};
+    textSettings.fontSize = 22.0f;
+    const engine::TextLayout offer = engine::TextLayout::Build(
+        m_fonts, "<color=#FFD000>GET</color> 250 <sprite index=0> <b>双倍伤害</b> <size=14>x2</size>",
+        textSettings);
+    const glm::vec2 offerTopLeft{0.0f, static_cast<float>(m_screen.y) - 70.0f};
     const engine::Rect panel(20.0f, 20.0f, 120.0f, 60.0f);
 
     for (bool toTexture : {false, true}) {
@@ -132,6 +152,7 @@ TEST_F(GlRendererTest, FixedSceneOnScreenAndOffscreen) {
         engine::UiPass ui{toTexture ? 1 : -1, {}, {}};
         ui.items.push_back(engine::UiQuad{panel, kPanel});
         ui.items.push_back(engine::UiText{&title, titleTopLeft});
+        ui.items.push_back(engine::UiText{&offer, offerTopLeft});
         frame.ui.push_back(ui);
         m_renderer->Render(frame, m_screen);
 
@@ -150,6 +171,16 @@ TEST_F(GlRendererTest, FixedSceneOnScreenAndOffscreen) {
             << toTexture;
         EXPECT_TRUE(Near(image->GetPixel(m_screen.x / 2, m_screen.y / 4 * 3 - 40), kSky)) << toTexture;
         EXPECT_TRUE(Near(image->GetPixel(80, 50), kPanel)) << toTexture;
+        for (const auto& glyph : offer.Glyphs()) {
+            if (glyph.sprite == 0) {
+                const glm::vec2 centre = offerTopLeft + glyph.box.Center();
+                EXPECT_EQ(image->GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y)), kCoin);
+            }
+        }
+        const glm::ivec2 linePeak = ScreenOf(camera, {0.0f, 0.3f, 0.0f});
+        EXPECT_TRUE(Near(image->GetPixel(linePeak.x, linePeak.y), kLine, 8)) << toTexture;
+        const glm::ivec2 puff = ScreenOf(camera, m_puffPosition);
+        EXPECT_GT(image->GetPixel(puff.x, puff.y).b, 150) << toTexture;
         // Both the Latin and the Chinese glyphs left ink where the layout placed them.
         for (const auto& glyph : title.Glyphs()) {
             if (glyph.codePoint == U'L' || glyph.codePoint == U'关' || glyph.codePoint == U'完') {
