@@ -5,10 +5,16 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/text/TextLayout.h"
 
@@ -118,6 +124,30 @@ void NullFrameSixPersonsWithHud(benchmark::State& state) {
     }
 }
 BENCHMARK(NullFrameSixPersonsWithHud)->Unit(benchmark::kMicrosecond);
+
+void BuildFrameFromVoxelComponents(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Engine engine;
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto cube = std::make_shared<Mesh>(Mesh::Cube());
+    std::vector<std::shared_ptr<Material>> bodies;
+    for (int p = 0; p < kPersons; ++p) {
+        bodies.push_back(std::make_shared<Material>("Voxel/Instanced"));
+        for (int i = 0; i < kCubesPerPerson; ++i) {
+            GameObject* voxel = GameObject::Create("Voxel");
+            voxel->GetTransform().SetPosition(glm::vec3(p, i % 10, i / 10) * 0.12f);
+            voxel->AddComponent<MeshFilter>()->SetSharedMesh(cube);
+            voxel->AddComponent<MeshRenderer>()->SetSharedMaterial(bodies.back());
+        }
+    }
+    RenderFrame frame;
+    for (auto _ : state) {
+        engine.System<RenderSystem>().BuildFrame(frame);
+        benchmark::DoNotOptimize(frame.cubeBatches.data());
+    }
+    state.counters["batches"] = static_cast<double>(frame.cubeBatches.size());
+}
+BENCHMARK(BuildFrameFromVoxelComponents)->Unit(benchmark::kMicrosecond);
 
 void LayoutHudTexts(benchmark::State& state) {
     Log::SetConsoleEnabled(false);

@@ -27,7 +27,8 @@ bool SameLook(const Material& a, const Material& b) {
 
 InstancedCubeBatch& BatchFor(RenderFrame& frame, const Material& material, const Mesh& mesh, int layer) {
     for (InstancedCubeBatch& batch : frame.cubeBatches) {
-        if (batch.mesh == &mesh && batch.layer == layer && SameLook(*batch.material, material)) {
+        if (batch.mesh == &mesh && batch.layer == layer &&
+            (batch.material == &material || SameLook(*batch.material, material))) {
             return batch;
         }
     }
