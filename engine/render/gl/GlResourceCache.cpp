@@ -94,7 +94,7 @@ GlResourceCache::~GlResourceCache() {
 }
 
 GlMeshData& GlResourceCache::Upload(const Mesh& mesh) {
-    auto* data = dynamic_cast<GlMeshData*>(mesh.Gpu().Get());
+    auto* data = Own<GlMeshData>(mesh.Gpu());
     if (data != nullptr && mesh.Gpu().UploadedRevision() == mesh.Revision()) {
         return *data;
     }
@@ -152,7 +152,7 @@ GLuint GlResourceCache::Texture(const engine::Texture* texture) {
         return m_white;
     }
     if (const auto* image = dynamic_cast<const Texture2D*>(texture)) {
-        auto* data = dynamic_cast<GlTextureData*>(image->Gpu().Get());
+        auto* data = Own<GlTextureData>(image->Gpu());
         if (data != nullptr && image->Gpu().UploadedRevision() == image->Revision()) {
             return data->texture;
         }
@@ -180,7 +180,7 @@ GLuint GlResourceCache::Texture(const engine::Texture* texture) {
 }
 
 const GlTargetData* GlResourceCache::Target(RenderTexture& texture) {
-    auto* data = dynamic_cast<GlTargetData*>(texture.Gpu().Get());
+    auto* data = Own<GlTargetData>(texture.Gpu());
     if (data != nullptr && texture.Gpu().UploadedRevision() == texture.Revision()) {
         return data;
     }

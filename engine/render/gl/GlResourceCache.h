@@ -87,6 +87,17 @@ public:
     void Flush() { m_garbage->Flush(); }
 
 private:
+    /// The slot's data when this cache made it; data of another context (an earlier window) is
+    /// dropped so it is made again here.
+    template <typename Data>
+    Data* Own(const GpuSlot& slot) {
+        auto* data = dynamic_cast<Data*>(slot.Get());
+        if (data != nullptr && (data->garbage.owner_before(m_garbage) || m_garbage.owner_before(data->garbage))) {
+            slot.Reset();
+            return nullptr;
+        }
+        return data;
+    }
     void ApplySampling(const engine::Texture& texture) const;
 
     std::shared_ptr<GlGarbage> m_garbage = std::make_shared<GlGarbage>();

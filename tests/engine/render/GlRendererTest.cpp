@@ -1,4 +1,5 @@
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/Gl.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,7 @@ TEST_F(GlRendererTest, FixedSceneOnScreenAndOffscreen) {
     }
     m_window->SwapBuffers();
     EXPECT_GE(m_renderer->DrawCalls(), 3u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(GlRendererTest, RenderTextureShownInAUiQuad) {
@@ -252,6 +254,28 @@ TEST_F(GlRendererTest, OverlayDrawsAfterItsBaseOnClearedDepth) {
     frame.cameras = {base};
     m_renderer->Render(frame, m_screen);
     EXPECT_TRUE(Reddish(m_renderer->ReadPixels()->GetPixel(cube.x, cube.y)));
+}
+
+TEST_F(GlRendererTest, MeshesAndTexturesFollowToANewWindow) {
+    engine::RenderFrame frame;
+    frame.cameras.push_back(MainCamera());
+    AddScene(frame);
+    m_renderer->Render(frame, m_screen);
+    m_renderer.reset();
+    m_window.reset();
+    engine::WindowSettings settings;
+    settings.width = kSize.x;
+    settings.height = kSize.y;
+    m_window = engine::Window::Create(settings);
+    ASSERT_TRUE(m_window);
+    m_renderer = engine::GlRenderer::Create();
+    ASSERT_TRUE(m_renderer);
+    m_renderer->Render(frame, m_screen);
+    const auto image = m_renderer->ReadPixels();
+    ASSERT_TRUE(image);
+    const glm::ivec2 cube = ScreenOf(frame.cameras[0], m_cubePosition);
+    EXPECT_TRUE(Reddish(image->GetPixel(cube.x, cube.y)));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(GlRendererTest, GradientMaterialOnAUiQuadAndAScreenshotFile) {
