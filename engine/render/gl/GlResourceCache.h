@@ -92,7 +92,8 @@ private:
     template <typename Data>
     Data* Own(const GpuSlot& slot) {
         auto* data = dynamic_cast<Data*>(slot.Get());
-        if (data != nullptr && (data->garbage.owner_before(m_garbage) || m_garbage.owner_before(data->garbage))) {
+        if (data != nullptr &&
+            (data->garbage.owner_before(m_garbage) || m_garbage.owner_before(data->garbage))) {
             slot.Reset();
             return nullptr;
         }
