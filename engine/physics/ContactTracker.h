@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -26,46 +25,44 @@ struct TrackedPair {
     ColliderId a;
     ColliderId b;
     bool isTrigger = false;
+    /// They touched after the previous step too.
+    bool wasTouching = false;
     std::uint32_t firstPoint = 0;
     std::uint32_t pointCount = 0;
 };
 
-/// Reads the contact manifolds after each step and keeps this step's touching pairs next to the last
-/// step's, so the world can tell entered, staying and ended contacts apart.
+/// Reads the contact manifolds after each step and compares this step's touching pairs with the last
+/// step's, so the world can tell entered, staying and ended contacts apart. Pairs are kept sorted by their
+/// colliders, which makes the comparison a merge and the report order independent of Bullet's.
 class ContactTracker {
 public:
     void Gather(btDispatcher& dispatcher, const PhysicsRegistry& registry);
+    /// The pairs touching now, sorted.
     const std::vector<TrackedPair>& Current() const { return m_current; }
-    const std::vector<TrackedPair>& Previous() const { return m_previous; }
-    std::span<const TrackedPoint> PointsOf(const TrackedPair& pair) const;
-    bool WasTouching(const TrackedPair& pair) const { return m_previousIndex.contains(KeyOf(pair)); }
-    bool IsTouching(const TrackedPair& pair) const { return m_currentIndex.contains(KeyOf(pair)); }
+    /// The pairs that touched after the previous step and no longer do.
+    const std::vector<TrackedPair>& Ended() const { return m_ended; }
+    /// The points of a current pair.
+    std::span<const TrackedPoint> PointsOf(const TrackedPair& pair) const {
+        return {m_points.data() + pair.firstPoint, pair.pointCount};
+    }
 
 private:
-    struct Key {
-        ColliderId a;
-        ColliderId b;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept {
-            return std::hash<ColliderId>{}(key.a) * 31u ^ std::hash<ColliderId>{}(key.b);
-        }
-    };
     /// A point before it is grouped with the other points of its pair.
     struct LoosePoint {
-        std::uint32_t pair;
+        ColliderId a;
+        ColliderId b;
+        bool isTrigger;
+        /// Order of discovery, so equal pairs keep their points in Bullet's order.
+        std::uint32_t sequence;
         TrackedPoint point;
     };
 
-    static Key KeyOf(const TrackedPair& pair) { return {pair.a, pair.b}; }
-    std::uint32_t PairFor(ColliderId a, ColliderId b, bool isTrigger);
     void GroupPoints();
+    void MarkContinuing();
 
     std::vector<TrackedPair> m_current;
     std::vector<TrackedPair> m_previous;
-    std::unordered_map<Key, std::uint32_t, KeyHash> m_currentIndex;
-    std::unordered_map<Key, std::uint32_t, KeyHash> m_previousIndex;
+    std::vector<TrackedPair> m_ended;
     std::vector<TrackedPoint> m_points;
     std::vector<LoosePoint> m_loosePoints;
 };

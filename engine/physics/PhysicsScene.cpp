@@ -12,9 +12,6 @@ namespace {
 
 /// A body without solid colliders still needs an inertia; this is a half-metre ball's, per kilogram.
 constexpr float kEmptyInertiaPerKilogram = 0.1f;
-/// Bullet's sleep thresholds are loose for small props; these match the speeds at which things look still.
-constexpr float kSleepLinearSpeed = 0.1f;
-constexpr float kSleepAngularSpeed = 0.1f;
 
 btTransform OffsetTransform(const ColliderSettings& settings) {
     return btTransform(btQuaternion::getIdentity(), ToBullet(settings.centre * settings.scale));
@@ -42,6 +39,9 @@ void PushOnce(std::vector<Id>& list, Id id, bool& flag) {
 } // namespace
 
 PhysicsScene::PhysicsScene() {
+    m_boxSphere.m_swapped = true;
+    m_dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &m_sphereBox);
+    m_dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &m_boxSphere);
     ContactFilter::InstallChildShapeFilter();
     m_world.getPairCache()->setOverlapFilterCallback(&m_filter);
     // Sleeping and static objects keep their bounds; whatever moves them refreshes them.
@@ -361,14 +361,19 @@ void PhysicsScene::RebuildBody(BodyId id) {
         record->inWorld = false;
     }
     record->compound.reset();
-    btRigidBody& body = *record->body;
-    body.setCollisionShape(BuildBodyShape(*record));
-    ApplyMass(*record);
-    BodyMotion::ApplyConstraints(body, record->settings.constraints);
-    BodyMotion::ApplyCollisionDetection(body, record->settings.collisionDetection);
-    m_world.addRigidBody(&body);
+    record->body->setCollisionShape(BuildBodyShape(*record));
+    ConfigureBody(*record);
+    m_world.addRigidBody(record->body.get());
+    // Adding hands the body the world's gravity.
     ApplyGravity(*record);
     record->inWorld = true;
+}
+
+void PhysicsScene::ConfigureBody(BodyRecord& record) {
+    ApplyMass(record);
+    BodyMotion::ApplyConstraints(*record.body, record.settings.constraints);
+    BodyMotion::ApplyCollisionDetection(*record.body, record.settings.collisionDetection);
+    ApplyGravity(record);
 }
 
 void PhysicsScene::SyncAttachedTriggers() {
@@ -416,19 +421,16 @@ void PhysicsScene::Deliver() {
     }
     ++m_deliveryDepth;
     for (const TrackedPair& pair : m_tracker.Current()) {
-        DeliverPair(pair, m_tracker.WasTouching(pair), true);
+        DeliverPair(pair, pair.wasTouching ? Stage::Stay : Stage::Enter);
     }
-    for (const TrackedPair& pair : m_tracker.Previous()) {
-        if (!m_tracker.IsTouching(pair)) {
-            DeliverPair(pair, true, false);
-        }
+    for (const TrackedPair& pair : m_tracker.Ended()) {
+        DeliverPair(pair, Stage::Exit);
     }
     --m_deliveryDepth;
     FlushPendingRemovals();
 }
 
-void PhysicsScene::DeliverPair(const TrackedPair& pair, bool wasTouching, bool isTouching) {
-    const Stage stage = !isTouching ? Stage::Exit : wasTouching ? Stage::Stay : Stage::Enter;
+void PhysicsScene::DeliverPair(const TrackedPair& pair, Stage stage) {
     for (const bool fromA : {true, false}) {
         // Every report re-checks: the previous handler may have destroyed either side or the listener.
         if (!m_listener || !IsLive(pair.a) || !IsLive(pair.b)) {

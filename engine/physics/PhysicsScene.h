@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsRegistry.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void MarkLayersDirty(std::uint32_t layers);
     /// Takes the body out of Bullet until it is rebuilt, so no Bullet object refers to its old shapes.
     void PullBody(BodyId id);
+    /// Mass, frozen axes, collision detection and gravity from the record's settings.
+    void ConfigureBody(BodyRecord& record);
     void ApplyMass(BodyRecord& record);
     void ApplyGravity(BodyRecord& record);
 
@@ -67,7 +70,7 @@ private:
     void PrepareBodies(float seconds);
     void FinishBodies();
     void Deliver();
-    void DeliverPair(const TrackedPair& pair, bool wasTouching, bool isTouching);
+    void DeliverPair(const TrackedPair& pair, Stage stage);
     void DeliverCollision(const TrackedPair& pair, bool fromA, Stage stage);
     void FlushPendingRemovals();
     bool IsLive(ColliderId id) const;
@@ -75,6 +78,9 @@ private:
     PhysicsRegistry m_registry;
     btDefaultCollisionConfiguration m_configuration;
     ContactDispatcher m_dispatcher{&m_configuration};
+    /// Spheres against boxes by formula instead of the general convex test: debris on floors is common.
+    btSphereBoxCollisionAlgorithm::CreateFunc m_sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc m_boxSphere;
     btDbvtBroadphase m_broadphase;
     btSequentialImpulseConstraintSolver m_solver;
     btDiscreteDynamicsWorld m_world{&m_dispatcher, &m_broadphase, &m_solver, &m_configuration};

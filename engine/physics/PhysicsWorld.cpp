@@ -15,6 +15,9 @@
 namespace engine {
 namespace {
 
+/// Bodies slower than these for two seconds fall asleep: slow enough not to freeze visible motion.
+constexpr float kSleepLinearSpeed = 0.2f;
+constexpr float kSleepAngularSpeed = 0.25f;
 /// Rays longer than this are cut: Bullet's ray test loses precision towards infinity.
 constexpr float kMaxRayDistance = 1e5f;
 
@@ -151,11 +154,13 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
     const btTransform pose = ToBullet(settings.position, record.settings.rotation);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    body.setSleepingThresholds(0.1f, 0.1f);
+    body.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
     body.setLinearVelocity(ToBullet(settings.velocity));
     body.setAngularVelocity(ToBullet(settings.angularVelocity));
     const BodyId id = m_scene->Registry().Bodies().Insert(std::move(record));
     PhysicsRegistry::TagObject(body, PhysicsObjectKind::Body, id.index);
+    // Set up now, so forces and velocities given before the first step see the body's settings.
+    m_scene->ConfigureBody(*m_scene->Registry().Bodies().Find(id));
     m_scene->MarkDirty(id);
     return id;
 }
