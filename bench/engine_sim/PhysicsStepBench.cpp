@@ -12,10 +12,10 @@ using namespace engine;
 /// Counts reports, so delivery is part of the measured step as it is in the game.
 class CountingListener : public ContactListener {
 public:
-    void OnCollisionEnter(const Collision&) override { ++count; }
-    void OnCollisionStay(const Collision&) override { ++count; }
-    void OnCollisionExit(const Collision&) override { ++count; }
-    void OnTriggerEnter(const TriggerContact&) override { ++count; }
+    void OnCollisionEnter(const CollisionReport&) override { ++count; }
+    void OnCollisionStay(const CollisionReport&) override { ++count; }
+    void OnCollisionExit(const CollisionReport&) override { ++count; }
+    void OnTriggerEnter(const TriggerReport&) override { ++count; }
     long count = 0;
 };
 

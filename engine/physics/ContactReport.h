@@ -9,7 +9,7 @@
 namespace engine {
 
 /// One point where two colliders touch, seen from the collider that receives the report.
-struct ContactPoint {
+struct ContactPointRecord {
     glm::vec3 point{0.0f};
     /// Unit normal pointing from the other collider towards this one.
     glm::vec3 normal{0.0f};
@@ -20,7 +20,7 @@ struct ContactPoint {
 };
 
 /// A solid contact between two colliders, seen from `collider`.
-struct Collision {
+struct CollisionReport {
     ColliderId collider;
     ColliderId otherCollider;
     /// The bodies the two colliders are attached to; null for a static collider.
@@ -29,11 +29,11 @@ struct Collision {
     /// Velocity of the other body relative to this one, as they were when the step began.
     glm::vec3 relativeVelocity{0.0f};
     /// Empty in exit reports.
-    std::vector<ContactPoint> contacts;
+    std::vector<ContactPointRecord> contacts;
 };
 
 /// An overlap that involves a trigger, seen from `collider`.
-struct TriggerContact {
+struct TriggerReport {
     ColliderId collider;
     ColliderId otherCollider;
     BodyId body;
@@ -45,12 +45,12 @@ struct TriggerContact {
 class ContactListener {
 public:
     virtual ~ContactListener() = default;
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnTriggerEnter(const TriggerContact&) {}
-    virtual void OnTriggerStay(const TriggerContact&) {}
-    virtual void OnTriggerExit(const TriggerContact&) {}
+    virtual void OnCollisionEnter(const CollisionReport&) {}
+    virtual void OnCollisionStay(const CollisionReport&) {}
+    virtual void OnCollisionExit(const CollisionReport&) {}
+    virtual void OnTriggerEnter(const TriggerReport&) {}
+    virtual void OnTriggerStay(const TriggerReport&) {}
+    virtual void OnTriggerExit(const TriggerReport&) {}
 };
 
 } // namespace engine

@@ -61,8 +61,8 @@ public:
                 ? result.m_hitNormalLocal
                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         const float fraction = result.m_hitFraction;
-        RaycastHit hit{FromBullet(m_from.lerp(m_to, fraction)), FromBullet(normal.normalized()),
-                       fraction * m_length, id, m_matcher.BodyOf(id)};
+        RaycastRecord hit{FromBullet(m_from.lerp(m_to, fraction)), FromBullet(normal.normalized()),
+                          fraction * m_length, id, m_matcher.BodyOf(id)};
         if (m_firstOnly) {
             hits.assign(1, hit);
             m_closestHitFraction = fraction;
@@ -73,7 +73,7 @@ public:
         return m_closestHitFraction;
     }
 
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastRecord> hits;
 
 private:
     const QueryMatcher& m_matcher;
@@ -114,8 +114,8 @@ private:
 
 } // namespace
 
-std::optional<RaycastHit> PhysicsQueries::RaycastFirst(const glm::vec3& origin, const glm::vec3& direction,
-                                                       float maxDistance, QueryFilter filter) const {
+std::optional<RaycastRecord> PhysicsQueries::RaycastFirst(const glm::vec3& origin, const glm::vec3& direction,
+                                                          float maxDistance, QueryFilter filter) const {
     auto hits = Raycast(origin, direction, maxDistance, filter, true);
     if (hits.empty()) {
         return std::nullopt;
@@ -123,16 +123,17 @@ std::optional<RaycastHit> PhysicsQueries::RaycastFirst(const glm::vec3& origin, 
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsQueries::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                   float maxDistance, QueryFilter filter) const {
+std::vector<RaycastRecord> PhysicsQueries::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                      float maxDistance, QueryFilter filter) const {
     auto hits = Raycast(origin, direction, maxDistance, filter, false);
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+                     [](const RaycastRecord& a, const RaycastRecord& b) { return a.distance < b.distance; });
     return hits;
 }
 
-std::vector<RaycastHit> PhysicsQueries::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, QueryFilter filter, bool firstOnly) const {
+std::vector<RaycastRecord> PhysicsQueries::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                   float maxDistance, QueryFilter filter,
+                                                   bool firstOnly) const {
     const QueryMatcher matcher(m_registry, filter);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * maxDistance);

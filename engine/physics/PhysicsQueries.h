@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/PhysicsHandle.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RaycastRecord.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -26,17 +26,17 @@ public:
         : m_world(world), m_registry(registry) {}
 
     /// Direction must be a unit vector.
-    std::optional<RaycastHit> RaycastFirst(const glm::vec3& origin, const glm::vec3& direction,
-                                           float maxDistance, QueryFilter filter) const;
+    std::optional<RaycastRecord> RaycastFirst(const glm::vec3& origin, const glm::vec3& direction,
+                                              float maxDistance, QueryFilter filter) const;
     /// Nearest first.
-    std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                       QueryFilter filter) const;
+    std::vector<RaycastRecord> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                          float maxDistance, QueryFilter filter) const;
     /// Every collider that overlaps the sphere, each once, in the order Bullet finds them.
     std::vector<ColliderId> SphereOverlap(const glm::vec3& centre, float radius, QueryFilter filter) const;
 
 private:
-    std::vector<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                    QueryFilter filter, bool firstOnly) const;
+    std::vector<RaycastRecord> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                       QueryFilter filter, bool firstOnly) const;
 
     btCollisionWorld& m_world;
     const PhysicsRegistry& m_registry;

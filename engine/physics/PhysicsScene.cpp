@@ -79,7 +79,7 @@ void PhysicsScene::SetGravity(const btVector3& gravity) {
     m_registry.Bodies().ForEach([this](BodyId, BodyRecord& body) { ApplyGravity(body); });
 }
 
-void PhysicsScene::Step(float seconds) {
+void PhysicsScene::Step(float seconds, const std::function<void()>& beforeReports) {
     Flush();
     m_stepping = true;
     PrepareBodies(seconds);
@@ -87,6 +87,9 @@ void PhysicsScene::Step(float seconds) {
     FinishBodies();
     m_boundsStale = true;
     m_tracker.Gather(m_dispatcher, m_registry);
+    if (beforeReports) {
+        beforeReports();
+    }
     m_stepping = false;
     Deliver();
 }
@@ -442,8 +445,8 @@ void PhysicsScene::DeliverPair(const TrackedPair& pair, Stage stage) {
         }
         const ColliderId self = fromA ? pair.a : pair.b;
         const ColliderId other = fromA ? pair.b : pair.a;
-        const TriggerContact contact{self, other, m_registry.Colliders().Find(self)->settings.body,
-                                     m_registry.Colliders().Find(other)->settings.body};
+        const TriggerReport contact{self, other, m_registry.Colliders().Find(self)->settings.body,
+                                    m_registry.Colliders().Find(other)->settings.body};
         if (stage == Stage::Enter) {
             m_listener->OnTriggerEnter(contact);
         } else if (stage == Stage::Stay) {
@@ -455,7 +458,7 @@ void PhysicsScene::DeliverPair(const TrackedPair& pair, Stage stage) {
 }
 
 void PhysicsScene::DeliverCollision(const TrackedPair& pair, bool fromA, Stage stage) {
-    Collision& collision = m_collision;
+    CollisionReport& collision = m_collision;
     collision.collider = fromA ? pair.a : pair.b;
     collision.otherCollider = fromA ? pair.b : pair.a;
     collision.body = m_registry.Colliders().Find(collision.collider)->settings.body;

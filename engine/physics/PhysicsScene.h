@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -29,7 +30,7 @@ public:
     /// Brings Bullet up to date and returns the queries over it.
     const PhysicsQueries& Queries();
 
-    void Step(float seconds);
+    void Step(float seconds, const std::function<void()>& beforeReports);
     bool IsStepping() const { return m_stepping || m_deliveryDepth > 0; }
     void SetListener(ContactListener* listener) { m_listener = listener; }
     void SetGravity(const btVector3& gravity);
@@ -98,7 +99,7 @@ private:
     int m_deliveryDepth = 0;
     /// Broadphase bounds lag behind the bodies after a step until refreshed.
     bool m_boundsStale = false;
-    Collision m_collision;
+    CollisionReport m_collision;
 };
 
 } // namespace engine

@@ -96,7 +96,7 @@ void PhysicsWorld::FixedUpdate(const Time& time) {
     Step(time.FixedDeltaTime());
 }
 
-void PhysicsWorld::Step(float seconds) {
+void PhysicsWorld::Step(float seconds, const std::function<void()>& beforeReports) {
     if (m_scene->IsStepping()) {
         Misuse("Step", "called from inside a step or a contact report");
         return;
@@ -105,7 +105,7 @@ void PhysicsWorld::Step(float seconds) {
         Misuse("Step", "the step must be a positive number of seconds");
         return;
     }
-    m_scene->Step(seconds);
+    m_scene->Step(seconds, beforeReports);
 }
 
 glm::vec3 PhysicsWorld::Gravity() const {
@@ -637,9 +637,9 @@ bool PhysicsWorld::IsValid(JointId joint) const {
 
 // Queries.
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, std::uint32_t layerMask,
-                                                bool hitTriggers) {
+std::optional<RaycastRecord> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                   float maxDistance, std::uint32_t layerMask,
+                                                   bool hitTriggers) {
     const auto ray = PrepareRay(origin, direction, maxDistance, "Raycast");
     if (!ray) {
         return std::nullopt;
@@ -647,9 +647,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     return m_scene->Queries().RaycastFirst(origin, ray->first, ray->second, {layerMask, hitTriggers});
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, std::uint32_t layerMask,
-                                                 bool hitTriggers) {
+std::vector<RaycastRecord> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                    float maxDistance, std::uint32_t layerMask,
+                                                    bool hitTriggers) {
     const auto ray = PrepareRay(origin, direction, maxDistance, "RaycastAll");
     if (!ray) {
         return {};

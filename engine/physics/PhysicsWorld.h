@@ -7,12 +7,13 @@
 #include "engine/physics/ContactReport.h"
 #include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RaycastRecord.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -41,8 +42,9 @@ public:
     int Order() const override { return 1000; }
     /// Steps by the fixed step of the time, so a scaled fixed step slows the simulation down.
     void FixedUpdate(const Time& time) override;
-    /// Advances the simulation by exactly `seconds`, then delivers the contact reports of the step.
-    void Step(float seconds);
+    /// Advances the simulation by exactly `seconds`, runs `beforeReports` (where the caller copies the new
+    /// poses out), then delivers the contact reports of the step.
+    void Step(float seconds, const std::function<void()>& beforeReports = {});
 
     glm::vec3 Gravity() const;
     void SetGravity(const glm::vec3& gravity);
@@ -146,13 +148,13 @@ public:
     bool IsValid(JointId joint) const;
 
     // Queries; the direction need not be normalised.
-    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                      float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
-                                      bool hitTriggers = true);
+    std::optional<RaycastRecord> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                         float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
+                                         bool hitTriggers = true);
     /// Every hit along the ray, nearest first.
-    std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                       float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
-                                       bool hitTriggers = true);
+    std::vector<RaycastRecord> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                          float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
+                                          bool hitTriggers = true);
     std::vector<ColliderId> SphereOverlap(const glm::vec3& centre, float radius,
                                           std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
 

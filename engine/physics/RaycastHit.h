@@ -1,20 +1,22 @@
 #pragma once
 
-#include "engine/physics/PhysicsHandle.h"
-
 #include <glm/vec3.hpp>
 
 namespace engine {
 
-/// Where a ray met a collider.
+class Collider;
+class Rigidbody;
+class Transform;
+
+/// Where a ray met a collider component.
 struct RaycastHit {
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};
-    /// Along the ray from its origin.
     float distance = 0.0f;
-    ColliderId collider;
+    Collider* collider = nullptr;
     /// The collider's body; null for a static collider.
-    BodyId body;
+    Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr;
 };
 
 } // namespace engine

@@ -41,7 +41,7 @@ TEST_F(ContactReportTest, BallOnFloorEntersStaysAndExitsWithPointsAndNormals) {
     ASSERT_EQ(enters.size(), 1u);
     EXPECT_EQ(enters[0].other, floor);
     ASSERT_FALSE(enters[0].contacts.empty());
-    const ContactPoint& point = enters[0].contacts.front();
+    const ContactPointRecord& point = enters[0].contacts.front();
     EXPECT_NEAR(point.normal.y, 1.0f, 1e-3f);
     EXPECT_NEAR(point.point.y, 0.0f, 0.05f);
     EXPECT_NEAR(point.point.x, 0.0f, 0.05f);

@@ -13,19 +13,19 @@ struct Report {
     std::string kind;
     engine::ColliderId self;
     engine::ColliderId other;
-    std::vector<engine::ContactPoint> contacts;
+    std::vector<engine::ContactPointRecord> contacts;
     glm::vec3 relativeVelocity{0.0f};
 };
 
 /// Keeps every report in the order it arrived; `onReport` may act on the world mid-delivery.
 class RecordingListener : public engine::ContactListener {
 public:
-    void OnCollisionEnter(const engine::Collision& c) override { Record("CollisionEnter", c); }
-    void OnCollisionStay(const engine::Collision& c) override { Record("CollisionStay", c); }
-    void OnCollisionExit(const engine::Collision& c) override { Record("CollisionExit", c); }
-    void OnTriggerEnter(const engine::TriggerContact& t) override { Record("TriggerEnter", t); }
-    void OnTriggerStay(const engine::TriggerContact& t) override { Record("TriggerStay", t); }
-    void OnTriggerExit(const engine::TriggerContact& t) override { Record("TriggerExit", t); }
+    void OnCollisionEnter(const engine::CollisionReport& c) override { Record("CollisionEnter", c); }
+    void OnCollisionStay(const engine::CollisionReport& c) override { Record("CollisionStay", c); }
+    void OnCollisionExit(const engine::CollisionReport& c) override { Record("CollisionExit", c); }
+    void OnTriggerEnter(const engine::TriggerReport& t) override { Record("TriggerEnter", t); }
+    void OnTriggerStay(const engine::TriggerReport& t) override { Record("TriggerStay", t); }
+    void OnTriggerExit(const engine::TriggerReport& t) override { Record("TriggerExit", t); }
 
     /// Reports of one kind received by a collider.
     std::vector<Report> Of(const std::string& kind, engine::ColliderId self) const {
@@ -42,13 +42,13 @@ public:
     std::function<void(const Report&)> onReport;
 
 private:
-    void Record(const char* kind, const engine::Collision& c) {
+    void Record(const char* kind, const engine::CollisionReport& c) {
         reports.push_back({kind, c.collider, c.otherCollider, c.contacts, c.relativeVelocity});
         if (onReport) {
             onReport(reports.back());
         }
     }
-    void Record(const char* kind, const engine::TriggerContact& t) {
+    void Record(const char* kind, const engine::TriggerReport& t) {
         reports.push_back({kind, t.collider, t.otherCollider, {}, {}});
         if (onReport) {
             onReport(reports.back());
