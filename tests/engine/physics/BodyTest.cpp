@@ -121,6 +121,18 @@ TEST(BodyTest, FixedUpdateStepsByTheScaledFixedStep) {
     EXPECT_NEAR(fallAfterTenSteps(0.01f) * 4.0f, fallAfterTenSteps(0.02f), 1e-3f);
 }
 
+TEST(BodyTest, GravityChangesReachSleepingBodiesToo) {
+    PhysicsWorld world;
+    EXPECT_EQ(world.Gravity(), glm::vec3(0.0f, -9.81f, 0.0f));
+    BodyId sleeper;
+    AddBall(world, {0.0f, 0.0f, 0.0f}, &sleeper);
+    world.Sleep(sleeper);
+    world.SetGravity({0.0f, 5.0f, 0.0f});
+    world.WakeUp(sleeper);
+    StepFor(world, 10);
+    EXPECT_GT(world.Position(sleeper).y, 0.0f);
+}
+
 TEST(BodyTest, FrozenAxesStayPut) {
     PhysicsWorld world;
     BodyId body;
