@@ -1,7 +1,9 @@
 #include "engine/physics/CharacterJoint.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -13,6 +15,11 @@ const auto kCharacterJointType = TypeRegistration<CharacterJoint>("CharacterJoin
 } // namespace
 
 void CharacterJoint::SetConnectedBody(Rigidbody* body) {
+    if (body && &body->GetGameObject() == &GetGameObject()) {
+        Log::Error("CharacterJoint::SetConnectedBody on '" + Name() +
+                   "': a body cannot be jointed to itself");
+        return;
+    }
     m_connectedBody = body;
     Invalidate();
 }
