@@ -108,6 +108,7 @@ private:
     bool m_destroying = false;
     bool m_destroyCalled = false;
     bool m_startedRoutines = false;
+    bool m_queuedForStart = false;
     /// Index in the registry's list of started, enabled components; -1 when not in it.
     int m_activeSlot = -1;
 };

@@ -122,7 +122,9 @@ void ObjectRegistry::FreeSubtree(GameObject& object) {
     }
     Guarded("ObjectDestroyed", object.Name(), [&] { ObjectDestroyed(object); });
     for (const auto& component : object.m_components) {
-        Delist(*component);
+        if (component->m_activeSlot >= 0) {
+            Delist(*component); // freed without callbacks at shutdown
+        }
         component->ExpireAsPartOfObject();
     }
     object.ExpireLifetime();
@@ -135,7 +137,10 @@ void ObjectRegistry::FreeSubtree(GameObject& object) {
 
 void ObjectRegistry::Enlist(Component& component) {
     if (!component.m_started) {
-        m_pendingStart.push_back(&component);
+        if (!component.m_queuedForStart) {
+            component.m_queuedForStart = true;
+            m_pendingStart.push_back(&component);
+        }
     } else if (component.m_activeSlot < 0) {
         component.m_activeSlot = static_cast<int>(m_active.size());
         m_active.push_back(&component);
@@ -147,15 +152,16 @@ void ObjectRegistry::Delist(Component& component) {
         m_active[static_cast<std::size_t>(component.m_activeSlot)] = nullptr;
         component.m_activeSlot = -1;
         ++m_activeHoles;
-    } else {
-        std::erase(m_pendingStart, &component);
     }
+    // A component waiting for Start stays queued: RunStarts skips it while it is disabled, and
+    // FreeDestroyed drops it once it is destroyed.
 }
 
 void ObjectRegistry::RunStarts() {
     while (!m_pendingStart.empty()) {
         const std::vector<Component*> batch = std::exchange(m_pendingStart, {});
         for (Component* component : batch) {
+            component->m_queuedForStart = false;
             // A component may have been disabled, destroyed or started again earlier in this batch.
             if (component->IsDestroyed() || !component->m_enabledState || component->m_started) {
                 continue;
@@ -219,6 +225,9 @@ void ObjectRegistry::RunDeferredDestroys() {
 }
 
 void ObjectRegistry::FreeDestroyed() {
+    if (!m_deadObjects.empty() || !m_deadComponents.empty()) {
+        std::erase_if(m_pendingStart, [](const Component* component) { return component->IsDestroyed(); });
+    }
     // Swapped out first: destructors of game code may destroy more.
     auto objects = std::exchange(m_deadObjects, {});
     auto components = std::exchange(m_deadComponents, {});

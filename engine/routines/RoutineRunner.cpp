@@ -12,43 +12,6 @@ constexpr double kTimeTolerance = 1e-5;
 
 } // namespace
 
-void RoutinePromise::unhandled_exception() noexcept {
-    const std::string owner = m_state != nullptr && !m_state->owner.name.empty() ? m_state->owner.name : "-";
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Exception("Routine of '" + owner + "': " + error.what());
-    } catch (...) {
-        Log::Exception("Routine of '" + owner + "': unknown exception");
-    }
-}
-
-void RoutineWait::await_suspend(std::coroutine_handle<RoutinePromise> coroutine) {
-    RoutineState& state = *coroutine.promise().State();
-    state.runner->Suspend(state, *this);
-}
-
-bool ChildRoutineWait::await_suspend(std::coroutine_handle<RoutinePromise> coroutine) {
-    RoutineState& parent = *coroutine.promise().State();
-    const RoutineHandle child = parent.runner->Start(std::move(m_child), parent.owner);
-    if (child.IsDone()) {
-        return false;
-    }
-    parent.runner->SuspendUntil(parent, [child] { return child.IsDone(); });
-    return true;
-}
-
-bool RoutineHandle::IsRunning() const {
-    const auto state = m_state.lock();
-    return state != nullptr && !state->finished;
-}
-
-void RoutineHandle::Stop() const {
-    if (const auto state = m_state.lock()) {
-        state->runner->Stop(*state);
-    }
-}
-
 RoutineRunner::~RoutineRunner() {
     StopEverything();
 }

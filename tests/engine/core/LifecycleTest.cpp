@@ -94,6 +94,26 @@ TEST_F(LifecycleTest, DisablingItselfInStartKeepsAComponentOutOfUpdates) {
     EXPECT_EQ(journal.Take(), "A.Start A.OnDisable");
 }
 
+TEST_F(LifecycleTest, ComponentDisabledBeforeItsFirstFrameStartsOnceEnabledAgain) {
+    Recorder* recorder = AddRecorder(GameObject::Create(), "A");
+    recorder->SetEnabled(false);
+    recorder->SetEnabled(true);
+    recorder->SetEnabled(false);
+    journal.Take();
+    engine.Step();
+    EXPECT_EQ(journal.Take(), "");
+    recorder->SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(journal.Take(), "A.OnEnable A.Start A.FixedUpdate A.Update A.LateUpdate");
+}
+
+TEST_F(LifecycleTest, ComponentDestroyedBeforeItsFirstFrameNeverStarts) {
+    Recorder* recorder = AddRecorder(GameObject::Create(), "A");
+    Object::DestroyImmediate(recorder);
+    engine.Run(2);
+    EXPECT_EQ(journal.Take(), "A.Awake A.OnEnable A.OnDisable A.OnDestroy");
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     GameObject* object = GameObject::Create("Doomed");
     Recorder* recorder = AddRecorder(object, "A");
