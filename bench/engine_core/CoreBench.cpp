@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EulerAngles.h"
 #include "engine/log/Log.h"
+#include "engine/math/Rotation.h"
 
 using namespace engine;
 

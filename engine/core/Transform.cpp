@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/EulerAngles.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/math/Rotation.h"
 
 namespace engine {
 namespace {
@@ -160,11 +160,11 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const {
-    return RotationToEuler(m_localRotation);
+    return ToEuler(m_localRotation);
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    SetLocalRotation(EulerToRotation(degrees));
+    SetLocalRotation(Euler(degrees));
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
@@ -197,11 +197,11 @@ void Transform::SetRotation(const glm::quat& rotation) {
 }
 
 glm::vec3 Transform::EulerAngles() const {
-    return RotationToEuler(Rotation());
+    return ToEuler(Rotation());
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
-    SetRotation(EulerToRotation(degrees));
+    SetRotation(Euler(degrees));
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -269,7 +269,7 @@ void Transform::Translate(const glm::vec3& offset, Space space) {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
-    const glm::quat turn = EulerToRotation(eulerDegrees);
+    const glm::quat turn = Euler(eulerDegrees);
     if (space == Space::Self) {
         SetLocalRotation(m_localRotation * turn);
     } else {

@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EulerAngles.h"
 #include "engine/log/Log.h"
+#include "engine/math/Rotation.h"
 
 using namespace engine;
 
@@ -91,7 +91,7 @@ TEST_F(TransformTest, WorldPoseFollowsAParentThatMovesAfterItWasRead) {
     Transform& parent = Make("Parent", kPoses[0]);
     Transform& child = Make("Child", {{0, 0, 1}, {0, 0, 0}, {1, 1, 1}}, &parent);
     ExpectNear(child.Position(), {0, 0, 1}, "before");
-    parent.SetRotation(EulerToRotation({0, 90, 0}));
+    parent.SetRotation(Euler({0, 90, 0}));
     parent.SetPosition({5, 0, 0});
     ExpectNear(child.Position(), {6, 0, 0}, "after the parent turned and moved");
     ExpectNear(child.Forward(), {1, 0, 0}, "forward turned with the parent");
@@ -119,7 +119,7 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
 TEST_F(TransformTest, EulerAnglesRoundTripInDegrees) {
     const glm::vec3 angles[] = {{0, 0, 0}, {10, 20, 30}, {80, 350, 5}, {300, 45, 180}};
     for (const glm::vec3& euler : angles) {
-        ExpectSameRotation(EulerToRotation(RotationToEuler(EulerToRotation(euler))), EulerToRotation(euler));
+        ExpectSameRotation(Euler(ToEuler(Euler(euler))), Euler(euler));
     }
     Transform& t = Make("Turned", {{0, 0, 0}, {0, 90, 0}, {1, 1, 1}});
     ExpectNear(t.EulerAngles(), {0, 90, 0}, "euler");
