@@ -50,6 +50,17 @@ public:
     void AddSystem(std::shared_ptr<FrameSystem> system);
     void AddSystem(FrameSystem& system);
     void RemoveSystem(const FrameSystem& system);
+    /// The first added system that is a T, or null: how services such as the scene manager are
+    /// reached without the engine knowing their types.
+    template <typename T>
+    T* FindSystem() const {
+        for (const auto& entry : m_systems) {
+            if (auto* system = entry->alive ? dynamic_cast<T*>(entry->system) : nullptr) {
+                return system;
+            }
+        }
+        return nullptr;
+    }
 
     /// Runs once at the end of the current frame (or of the next, when added during the end of frame).
     void AddEndOfFrame(std::function<void()> callback);
