@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
+#include "engine/scene/ContainerInjection.h"
 #include "tests/engine/scene/SceneTestTypes.h"
 
 namespace engine {
@@ -70,6 +72,33 @@ TEST_F(TemplateTest, TheCallbackSeesEveryComponentBeforeAnyAwake) {
     m_template->Instantiate(settings);
     EXPECT_EQ(Journal().Take(),
               "inject A inject B inject C A.Awake(peer B) A.OnEnable B.Awake(peer A) B.OnEnable");
+}
+
+/// Needs a name from the container before it wakes.
+class Greeter : public Behaviour, public IInjectable {
+public:
+    using InjectDeps = Deps<Dep<std::string>>;
+    void Inject(std::shared_ptr<std::string> name) { m_name = *name; }
+    void InjectDependencies(DiContainer& container) override { container.InjectDeclared(*this); }
+    std::string m_name;
+
+protected:
+    void Awake() override { Journal().Add("Awake " + m_name); }
+};
+const auto greeterType = TypeRegistration<Greeter>("Greeter").Base<Behaviour>().Interface<IInjectable>();
+
+TEST_F(TemplateTest, AContainerInjectsTheComponentsThatAskForIt) {
+    std::string error;
+    const auto greeting =
+        ObjectTemplate::Read({{"root", {{"components", {{{"type", "Greeter"}}}}}}}, "g.json", error);
+    ASSERT_NE(greeting, nullptr) << error;
+    auto container = DiContainer::Create("Scene");
+    container->Bind<std::string>().FromInstance(std::make_shared<std::string>("Ann"));
+
+    InstantiateSettings settings;
+    settings.onComponentCreated = InjectFrom(container);
+    greeting->Instantiate(settings);
+    EXPECT_EQ(Journal().Take(), "Awake Ann");
 }
 
 TEST_F(TemplateTest, ReferencesPointAtTheObjectsOfTheirOwnInstance) {
