@@ -1,7 +1,6 @@
 #include "engine/scene/TemplateAssetLoader.h"
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/AssetReadContext.h"
+#include "engine/scene/JsonAssetRead.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/TemplateInstance.h"
 
@@ -48,18 +47,7 @@ AssetObject LiveComponent(Component& component, const TypeInfo& wanted) {
 } // namespace
 
 AssetObject TemplateAssetLoader::Load(AssetReadContext& context) {
-    const std::optional<nlohmann::json> json = context.ReadJson();
-    if (!json) {
-        return {};
-    }
-    std::string error;
-    const auto objectTemplate =
-        ObjectTemplate::Read(*json, context.Entry().file, error, context.Database().WeakSelf());
-    if (objectTemplate == nullptr) {
-        context.Fail(error);
-        return {};
-    }
-    return AssetObject::From(std::const_pointer_cast<ObjectTemplate>(objectTemplate));
+    return ReadJsonAsset<ObjectTemplate>(context);
 }
 
 AssetObject TemplateAssetLoader::Instantiate(const AssetObject& templateAsset,

@@ -94,6 +94,32 @@ TEST_F(SceneManagerTest, LoadsCompleteOnLaterFramesWithProgress) {
     EXPECT_EQ(Journal().Take(), "A.Awake A.OnEnable loaded:A(single)");
 }
 
+/// Loads a scene additively and notes when the load is over, as a start-up loader does.
+class Loader : public Behaviour {
+public:
+    std::shared_ptr<const SceneDescription> m_scene;
+    bool m_done = false;
+
+protected:
+    void Start() override { StartRoutine(LoadRoutine()); }
+
+private:
+    Routine LoadRoutine() {
+        co_await SceneManager::Current()->LoadSceneAsync(m_scene, {LoadSceneMode::Additive, nullptr});
+        m_done = true;
+    }
+};
+
+TEST_F(SceneManagerTest, RoutinesWaitForAnOperation) {
+    Loader* loader = GameObject::Create("Loader")->AddComponent<Loader>();
+    loader->m_scene = ProbeScene("A");
+    m_engine.Step();
+    EXPECT_FALSE(loader->m_done);
+    m_engine.Run(2);
+    EXPECT_TRUE(loader->m_done);
+    EXPECT_TRUE(m_scenes.GetSceneByName("A").IsLoaded());
+}
+
 TEST_F(SceneManagerTest, ALoadAskedForInsideAFrameWaitsForTheNextOne) {
     std::shared_ptr<SceneOperation> operation;
     m_engine.AddEndOfFrame([&] { operation = m_scenes.LoadSceneAsync(ProbeScene("A")); });
