@@ -241,13 +241,7 @@ bool SceneManager::Prepare(Pending& pending) {
 void SceneManager::Build(Pending& pending) {
     const std::shared_ptr<Record>& record = pending.record;
     const LoadSceneMode mode = pending.parameters.mode;
-    if (mode == LoadSceneMode::Single) {
-        const auto loaded = m_scenes;
-        for (const auto& other : loaded) {
-            UnloadNow(other);
-        }
-        DestroyRootsOf(0);
-    }
+    // Built (inactive) before anything is unloaded, so a scene that cannot be built leaves the others be.
     const ObjectTree& tree = pending.description->Tree();
     const std::vector<GameObject*> roots = ObjectBuilder::Create(tree, {}, nullptr, pending.refusal);
     if (roots.size() != tree.Roots().size()) {
@@ -256,6 +250,13 @@ void SceneManager::Build(Pending& pending) {
     }
     for (GameObject* root : roots) {
         root->SetSceneId(record->id);
+    }
+    if (mode == LoadSceneMode::Single) {
+        const auto loaded = m_scenes;
+        for (const auto& other : loaded) {
+            UnloadNow(other);
+        }
+        DestroyRootsOf(0);
     }
     record->loaded = true;
     m_scenes.push_back(record);

@@ -155,6 +155,19 @@ TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveSceneAndNewObjectsJoinIt) {
     EXPECT_EQ(m_scenes.GetSceneOf(*made), a);
     ASSERT_TRUE(m_scenes.SetActiveScene(b));
     EXPECT_EQ(m_scenes.GetSceneOf(*GameObject::Create("Later")), b);
+    ASSERT_TRUE(m_scenes.MoveGameObjectToScene(*made, b));
+    EXPECT_EQ(m_scenes.GetSceneOf(*made), b);
+}
+
+TEST_F(SceneManagerTest, AnUnloadAskedForDuringTheLoadRunsAfterIt) {
+    auto load = m_scenes.LoadSceneAsync(ProbeScene("A"), {LoadSceneMode::Additive, nullptr});
+    auto unload = m_scenes.UnloadSceneAsync(load->GetScene());
+    m_engine.Run(3);
+    EXPECT_TRUE(load->Succeeded());
+    EXPECT_TRUE(unload->Succeeded());
+    EXPECT_EQ(Journal().Take(), "A.Awake A.OnEnable loaded:A(additive) A.OnDisable A.OnDestroy unloaded:A");
+    EXPECT_EQ(m_scenes.SceneCount(), 0);
+    EXPECT_FALSE(m_scenes.ActiveScene().IsValid());
 }
 
 TEST_F(SceneManagerTest, UnloadDestroysTheSceneObjectsAndReportsTheScene) {
