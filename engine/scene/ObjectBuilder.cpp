@@ -18,7 +18,7 @@ public:
 
     GameObject* CreateObject(const ObjectDescription& description, Transform* parent,
                              const std::string& name) {
-        GameObject* object = GameObject::Create(name, parent);
+        GameObject* object = GameObject::Create(name, parent, *description.transformType);
         if (object == nullptr) {
             return nullptr;
         }
@@ -65,6 +65,9 @@ private:
     bool FillFields(const std::vector<ObjectDescription>& objects, FieldReadContext& context) {
         for (const ObjectDescription& object : objects) {
             context.SetObjectPath(object.path);
+            if (!FillTransform(object, context)) {
+                return false;
+            }
             for (const ComponentDescription& component : object.components) {
                 context.SetComponent(component.type->Name());
                 // The component was made from this very type, so its most derived address is its address
@@ -82,6 +85,20 @@ private:
             }
         }
         return true;
+    }
+
+    bool FillTransform(const ObjectDescription& object, FieldReadContext& context) {
+        if (object.transformFields.empty()) {
+            return true;
+        }
+        Transform& transform = m_live.LiveObject(object)->GetTransform();
+        const TypeInfo& type = *object.transformType;
+        context.SetComponent(type.Name());
+        const bool filled = FieldRegistry::Instance().ReadObject(type, dynamic_cast<void*>(&transform),
+                                                                 object.transformFields, context);
+        context.SetComponent({});
+        m_error = filled ? m_error : context.Error();
+        return filled;
     }
 
     const ObjectTree& m_tree;

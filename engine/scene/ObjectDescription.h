@@ -36,6 +36,9 @@ struct ObjectDescription {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
+    /// Transform, or a registered subclass of it (a UI rect, for one), and its own fields.
+    const TypeInfo* transformType = nullptr;
+    nlohmann::json transformFields = nlohmann::json::object();
     std::vector<ComponentDescription> components;
     std::vector<ObjectDescription> children;
 };

@@ -29,6 +29,7 @@ public:
             object.name = name->get<std::string>();
         }
         object.path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+        object.transformType = TypeRegistry::Instance().Find<Transform>();
         m_context.SetObjectPath(object.path);
         bool read = true;
         for (const auto& [member, value] : json.items()) {
@@ -115,11 +116,28 @@ private:
                 read = ReadFieldValue(item, object.rotation, m_context) && read;
             } else if (member == "scale") {
                 read = ReadFieldValue(item, object.scale, m_context) && read;
+            } else if (member == "type") {
+                read = ReadTransformType(item, object) && read;
+            } else if (member == "fields") {
+                object.transformFields = item;
             } else {
                 read = m_context.Fail("unknown member of a transform") && read;
             }
         }
         return read;
+    }
+
+    bool ReadTransformType(const nlohmann::json& value, ObjectDescription& object) {
+        std::string name;
+        if (!ReadFieldValue(value, name, m_context)) {
+            return false;
+        }
+        const TypeInfo* type = TypeRegistry::Instance().Find(name);
+        if (type == nullptr || !type->IsA<Transform>() || !type->CanCreate()) {
+            return m_context.Fail("'" + name + "' is not a Transform type that can be created");
+        }
+        object.transformType = type;
+        return true;
     }
 
     bool ReadComponents(const nlohmann::json& value, ObjectDescription& object) {
@@ -192,6 +210,14 @@ bool CheckFields(std::vector<ObjectDescription>& objects, FieldReadContext& cont
     bool checked = true;
     for (ObjectDescription& object : objects) {
         context.SetObjectPath(object.path);
+        if (!object.transformFields.empty()) {
+            const TypeInfo& type = *object.transformType;
+            context.SetComponent(type.Name());
+            const std::shared_ptr<void> transform = type.Create();
+            checked = FieldRegistry::Instance().ReadObject(type, transform.get(), object.transformFields,
+                                                           context) &&
+                      checked;
+        }
         for (ComponentDescription& component : object.components) {
             context.SetComponent(component.type->Name());
             component.prototype = component.type->Create();

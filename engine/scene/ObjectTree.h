@@ -28,9 +28,11 @@ class AssetDatabase;
 ///     "children": [{"name": "Target", "id": "target"}]
 ///   }
 /// Every member is optional except a component's "type"; rotation is Euler degrees; the layer is a name
-/// or 0..31. Ids are unique within the file and name objects or components for {"$ref": ...} fields.
-/// Field values are spelled as FieldValue.h describes. Unknown members, component types, fields, bad
-/// values and dangling references fail the whole file with its name, the object path and the field.
+/// or 0..31. The transform may name a registered Transform subclass, "type": "RectTransform", and set
+/// its registered "fields" like a component's. Ids are unique within the file and name objects or components
+/// for {"$ref": ...} fields. Field values are spelled as FieldValue.h describes. Unknown members, component
+/// types, fields, bad values and dangling references fail the whole file with its name, the object path and
+/// the field.
 class ObjectTree {
 public:
     /// Reads a list of root objects (the JSON array) of the named file. Nothing, and the first

@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"name", "House"}, {"components", {{{"type", "Transform"}}}}},
                 "house.json: object 'House', field 'components/0': 'Transform' is set through the object's "
                 "\"transform\", not as a component"},
+        BadCase{"TransformOfAnotherKind",
+                {{"name", "House"}, {"transform", {{"type", "Kitchen"}}}},
+                "house.json: object 'House', field 'transform/type': 'Kitchen' is not a Transform type that "
+                "can be "
+                "created"},
         BadCase{"UnknownField", House({{"m_nope", 1}}),
                 "house.json: object 'House', component 'Kitchen', field 'm_nope': unknown field of Kitchen"},
         BadCase{"WrongFieldType", House({{"m_count", "many"}}),

@@ -123,6 +123,35 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
+TEST(TransformKinds, AnObjectGetsTheNamedTransformWithItsFields) {
+    Log::SetConsoleEnabled(false);
+    Engine engine;
+    const nlohmann::json frame{{"type", "Frame"}, {"position", {1, 0, 0}}, {"fields", {{"m_margin", 2}}}};
+    const nlohmann::json linked{{"type", "Frame"}, {"fields", {{"m_sibling", {{"$ref", "left"}}}}}};
+    std::string error;
+    const auto objectTemplate =
+        ObjectTemplate::Read({{"root",
+                               {{"name", "Panel"},
+                                {"children",
+                                 {{{"name", "Left"}, {"id", "left"}, {"transform", frame}},
+                                  {{"name", "Right"}, {"transform", linked}}}}}}},
+                             "panel.json", error);
+    ASSERT_NE(objectTemplate, nullptr) << error;
+    GameObject* panel = objectTemplate->Instantiate();
+    auto* left = dynamic_cast<scenetest::Frame*>(panel->GetTransform().GetChild(0));
+    auto* right = dynamic_cast<scenetest::Frame*>(panel->GetTransform().GetChild(1));
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_FLOAT_EQ(left->m_margin, 2.0f);
+    EXPECT_EQ(left->LocalPosition(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(right->m_sibling.Get(), left);
+    EXPECT_EQ(dynamic_cast<scenetest::Frame*>(&panel->GetTransform()), nullptr);
+
+    LogCapture log;
+    EXPECT_EQ(GameObject::Create("Odd", nullptr, *TypeRegistry::Instance().Find<Kitchen>()), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
 TEST(FieldInheritance, ADerivedComponentTakesItsBasesFields) {
     Log::SetConsoleEnabled(false);
     Engine engine;

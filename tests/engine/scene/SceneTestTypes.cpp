@@ -13,6 +13,10 @@ const auto probeType = TypeRegistration<Probe>("Probe").Base<engine::Behaviour>(
 const auto probeFields =
     FieldRegistration<Probe>().Field("m_label", &Probe::m_label).Field("m_peer", &Probe::m_peer);
 
+const auto frameType = TypeRegistration<Frame>("Frame").Base<engine::Transform>();
+const auto frameFields =
+    FieldRegistration<Frame>().Field("m_margin", &Frame::m_margin).Field("m_sibling", &Frame::m_sibling);
+
 const auto moods = engine::EnumRegistration<Mood>({{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
 const auto statsFields = FieldRegistration<Stats>("Stats")
                              .Field("m_count", &Stats::m_count)

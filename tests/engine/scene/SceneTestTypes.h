@@ -29,6 +29,13 @@ protected:
     void OnDestroy() override { Journal().Add(m_label + ".OnDestroy"); }
 };
 
+/// A transform of its own kind with a field, as a UI rect is.
+class Frame : public engine::Transform {
+public:
+    float m_margin = 0.0f;
+    engine::Handle<Frame> m_sibling;
+};
+
 enum class Mood { Calm = 0, Angry = 3 };
 
 /// A nested plain record.
