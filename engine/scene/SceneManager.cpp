@@ -211,7 +211,7 @@ bool SceneManager::Advance(Pending& pending) {
     if (pending.unload) {
         if (!pending.record->loaded) {
             pending.refusal =
-                "SceneManager::UnloadSceneAsync: the scene '" + pending.record->name + "' did not load";
+                "SceneManager::UnloadSceneAsync: the scene '" + pending.record->name + "' is not loaded";
             Log::Error(pending.refusal);
         } else {
             UnloadNow(pending.record);
