@@ -37,6 +37,11 @@ const Canvas& Canvas::SortingCanvas() const {
     return above != nullptr ? above->SortingCanvas() : *this;
 }
 
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* above = EnabledCanvasAbove(*this);
+    return above != nullptr ? above->RootCanvas() : *this;
+}
+
 RectTransform* Canvas::GetRectTransform() const {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     if (rect == nullptr) {

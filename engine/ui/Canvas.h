@@ -39,6 +39,8 @@ public:
     bool IsSortingCanvas() const { return m_overrideSorting || IsRootCanvas(); }
     /// The canvas this one sorts with: itself when sorting on its own, else its parent's.
     const Canvas& SortingCanvas() const;
+    /// The topmost enabled canvas at or above this one; its render mode and camera apply to all below.
+    const Canvas& RootCanvas() const;
     /// The order it draws and is hit-tested in, the sorting canvas's.
     int EffectiveSortingOrder() const { return SortingCanvas().m_sortingOrder; }
     /// Canvas units to screen pixels, as last fitted (1 for nested canvases: they inherit the scale).
