@@ -137,7 +137,7 @@ void EventSystem::PointerMove(int pointerId, glm::vec2 screenPosition) {
     PointerEventData& data = it->second;
     data.delta = screenPosition - data.position;
     data.position = screenPosition;
-    if (data.delta == glm::vec2(0.0f) && !data.dragging) {
+    if (data.delta == glm::vec2(0.0f)) {
         return;
     }
     GameObject* hit = TopmostAt(screenPosition);

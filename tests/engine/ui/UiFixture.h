@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -27,8 +29,18 @@ protected:
         auto* canvas = object->AddComponent<engine::Canvas>();
         canvas->SetSortingOrder(sortingOrder);
         object->AddComponent<engine::CanvasScaler>();
+        object->AddComponent<engine::GraphicRaycaster>();
         return *canvas;
     }
+
+    /// An image centred at the position from the screen centre (canvas units are pixels here).
+    static engine::Image& MakeImage(const std::string& name, engine::Transform& parent,
+                                    glm::vec2 size = glm::vec2(100.0f),
+                                    glm::vec2 position = glm::vec2(0.0f)) {
+        return *MakeRect(name, parent, size, position).GetGameObject().AddComponent<engine::Image>();
+    }
+
+    static constexpr glm::vec2 kCentre{540.0f, 960.0f};
 
     /// A child rect with collapsed anchors at the parent centre.
     static engine::RectTransform& MakeRect(const std::string& name, engine::Transform& parent,
