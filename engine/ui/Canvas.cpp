@@ -43,7 +43,7 @@ const Canvas& Canvas::RootCanvas() const {
 }
 
 RectTransform* Canvas::GetRectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = AsRectTransform(&GetTransform());
     if (rect == nullptr) {
         Log::Error("Canvas on '" + Name() + "': the object needs a RectTransform");
     }

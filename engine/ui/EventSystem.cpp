@@ -26,7 +26,7 @@ bool Hits(const UiGraphicEntry& entry, glm::vec2 point) {
     if (entry.clip && !entry.clip->Contains(point)) {
         return false;
     }
-    const auto* rect = dynamic_cast<const RectTransform*>(&graphic.GetTransform());
+    const auto* rect = AsRectTransform(&graphic.GetTransform());
     if (rect == nullptr) {
         return false;
     }

@@ -11,7 +11,7 @@ static const auto s_graphicType =
     TypeRegistration<Graphic>("Graphic").FullName("Engine.Graphic").Base<Behaviour>();
 
 RectTransform* Graphic::GetRectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = AsRectTransform(&GetTransform());
     if (rect == nullptr) {
         Log::Error("Graphic on '" + Name() + "': the object needs a RectTransform");
     }

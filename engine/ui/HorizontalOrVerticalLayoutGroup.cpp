@@ -41,8 +41,11 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
+    std::vector<LayoutSizes>& childSizes = m_childSizes[axis];
+    childSizes.clear();
     for (const RectTransform* child : RectChildren()) {
         const LayoutSizes sizes = ChildSizes(*child, axis);
+        childSizes.push_back(sizes);
         if (acrossChildren) {
             totalMin = std::max(sizes.min + padding, totalMin);
             totalPreferred = std::max(sizes.preferred + padding, totalPreferred);
@@ -61,13 +64,17 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
+    if (m_childSizes[axis].size() != RectChildren().size()) {
+        CalculateLayoutInput(axis); // called on its own, outside a rebuild
+    }
     const float size = OwnRect().GetRect().Size()[axis];
     const float alignment = AnchorFraction(ChildAlignment(), axis);
     const bool acrossChildren = m_isVertical != (axis == 1);
     if (acrossChildren) {
         const float innerSize = size - Padding().Along(axis);
-        for (RectTransform* child : RectChildren()) {
-            const LayoutSizes sizes = ChildSizes(*child, axis);
+        for (std::size_t i = 0; i < RectChildren().size(); ++i) {
+            RectTransform* child = RectChildren()[i];
+            const LayoutSizes& sizes = m_childSizes[axis][i];
             const float space = Clamp(innerSize, sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred);
             const float start = GetStartOffset(axis, space);
             if (m_childControl[axis]) {
@@ -96,8 +103,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     if (totals.min != totals.preferred) {
         minToPreferred = Clamp01((size - totals.min) / (totals.preferred - totals.min));
     }
-    for (RectTransform* child : RectChildren()) {
-        const LayoutSizes sizes = ChildSizes(*child, axis);
+    for (std::size_t i = 0; i < RectChildren().size(); ++i) {
+        RectTransform* child = RectChildren()[i];
+        const LayoutSizes& sizes = m_childSizes[axis][i];
         const float childSize =
             LerpUnclamped(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleMultiplier;
         if (m_childControl[axis]) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ private:
     float m_spacing = 0.0f;
     bool m_childForceExpand[2] = {true, true};
     bool m_childControl[2] = {false, false};
+    /// ChildSizes of every placed child per axis, from CalculateLayoutInput for SetLayout.
+    std::vector<LayoutSizes> m_childSizes[2];
 };
 
 } // namespace engine

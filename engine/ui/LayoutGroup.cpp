@@ -46,7 +46,7 @@ void LayoutGroup::CollectRectChildren() {
     m_rectChildren.clear();
     const Transform& own = GetTransform();
     for (std::size_t i = 0; i < own.ChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(own.GetChild(i));
+        auto* child = AsRectTransform(own.GetChild(i));
         if (child != nullptr && TakesPartInLayout(*child)) {
             m_rectChildren.push_back(child);
         }

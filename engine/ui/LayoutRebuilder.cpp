@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -8,38 +10,29 @@ namespace engine {
 
 namespace {
 
-LayoutGroup* EnabledGroup(const Transform& node) {
-    for (LayoutGroup* group : node.GetComponents<LayoutGroup>()) {
-        if (group->Enabled()) {
+LayoutGroup* EnabledGroup(const GameObject& object) {
+    // Skips the transform, which is never a group.
+    for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
+        auto* group = dynamic_cast<LayoutGroup*>(&object.ComponentAt(i));
+        if (group != nullptr && group->Enabled()) {
             return group;
         }
     }
     return nullptr;
 }
 
-template <typename Visit>
-void ForEachActiveChild(const Transform& node, Visit&& visit) {
+/// The enabled groups of the active subtree, parents before children. Groups place rect
+/// transforms only, so a plain transform ends the walk below it.
+void CollectGroups(const RectTransform& node, std::vector<LayoutGroup*>& groups) {
+    if (LayoutGroup* group = EnabledGroup(node.GetGameObject())) {
+        groups.push_back(group);
+    }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        // Groups place rect transforms only; a plain transform ends the layout below it.
-        auto* child = dynamic_cast<RectTransform*>(node.GetChild(i));
+        const RectTransform* child = AsRectTransform(node.GetChild(i));
         if (child != nullptr && child->GetGameObject().ActiveInHierarchy()) {
-            visit(*child);
+            CollectGroups(*child, groups);
         }
     }
-}
-
-void CalculateInputs(const Transform& node, int axis) {
-    ForEachActiveChild(node, [axis](const Transform& child) { CalculateInputs(child, axis); });
-    if (LayoutGroup* group = EnabledGroup(node)) {
-        group->CalculateLayoutInput(axis);
-    }
-}
-
-void SetLayouts(const Transform& node, int axis) {
-    if (LayoutGroup* group = EnabledGroup(node)) {
-        group->SetLayout(axis);
-    }
-    ForEachActiveChild(node, [axis](const Transform& child) { SetLayouts(child, axis); });
 }
 
 } // namespace
@@ -48,9 +41,16 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     if (!root.GetGameObject().ActiveInHierarchy()) {
         return;
     }
+    std::vector<LayoutGroup*> groups;
+    CollectGroups(root, groups);
     for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(root, axis);
-        SetLayouts(root, axis);
+        // Reversed, every child comes before its parent; forward, every parent before its children.
+        for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+            (*it)->CalculateLayoutInput(axis);
+        }
+        for (LayoutGroup* group : groups) {
+            group->SetLayout(axis);
+        }
     }
 }
 

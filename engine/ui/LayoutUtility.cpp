@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,11 +39,11 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
     Pick preferred;
     Pick flexible;
     const GameObject& object = rect.GetGameObject();
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    // Skips the transform, which has no say; a disabled source has none either.
+    for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         const auto* element = dynamic_cast<const ILayoutElement*>(&component);
-        const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-        if (element == nullptr || (behaviour != nullptr && !behaviour->Enabled())) {
+        if (element == nullptr || !component.IsActiveAndEnabled()) {
             continue;
         }
         const LayoutSizes sizes = element->GetLayoutSizes(axis);

@@ -175,7 +175,7 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) {
+    if (const auto* parent = AsRectTransform(Parent())) {
         return parent->GetRect();
     }
     return {};
@@ -211,7 +211,7 @@ void RectTransform::SyncWithParent(bool keepAnchoredPosition) {
 
 void RectTransform::OnRectChanged(bool layoutAffected) {
     for (std::size_t i = 0; i < ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* child = AsRectTransform(GetChild(i))) {
             child->SyncWithParent(child->m_synced && child->m_syncedParent == this);
         }
     }

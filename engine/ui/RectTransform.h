@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <typeinfo>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -79,5 +80,21 @@ private:
     mutable const Transform* m_syncedParent = nullptr;
     mutable bool m_synced = false;
 };
+
+/// The transform as a rect transform, or null. Cheap for the common exact type, which the layout and
+/// hit-testing passes ask about for every node.
+inline RectTransform* AsRectTransform(Transform* transform) {
+    if (transform == nullptr) {
+        return nullptr;
+    }
+    if (typeid(*transform) == typeid(RectTransform)) {
+        return static_cast<RectTransform*>(transform);
+    }
+    return dynamic_cast<RectTransform*>(transform);
+}
+
+inline const RectTransform* AsRectTransform(const Transform* transform) {
+    return AsRectTransform(const_cast<Transform*>(transform));
+}
 
 } // namespace engine

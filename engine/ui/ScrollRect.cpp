@@ -38,7 +38,7 @@ RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* viewport = m_viewport.Get()) {
         return viewport;
     }
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return AsRectTransform(&GetTransform());
 }
 
 bool ScrollRect::ComputeBounds(Bounds& bounds) const {

@@ -108,9 +108,9 @@ void Slider::UpdateVisuals() {
 void Slider::SetFromPointer(const PointerEventData& eventData) {
     // The value follows the pointer across the area the handle (or else the fill) moves in.
     RectTransform* moving = m_handleRect ? m_handleRect.Get() : m_fillRect.Get();
-    const auto* area = moving != nullptr ? dynamic_cast<const RectTransform*>(moving->Parent()) : nullptr;
+    const auto* area = moving != nullptr ? AsRectTransform(moving->Parent()) : nullptr;
     if (area == nullptr) {
-        area = dynamic_cast<const RectTransform*>(&GetTransform());
+        area = AsRectTransform(&GetTransform());
     }
     if (area == nullptr) {
         return;

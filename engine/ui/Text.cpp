@@ -17,7 +17,7 @@ void Text::SetText(std::string text) {
         return;
     }
     m_text = std::move(text);
-    UiSystem::NotifyLayoutChanged();
+    Invalidate();
 }
 
 void Text::SetFontSize(float size) {
@@ -26,17 +26,17 @@ void Text::SetFontSize(float size) {
         return;
     }
     m_fontSize = size;
-    UiSystem::NotifyLayoutChanged();
+    Invalidate();
 }
 
 void Text::SetFontKey(std::string key) {
     m_fontKey = std::move(key);
-    UiSystem::NotifyLayoutChanged();
+    Invalidate();
 }
 
 void Text::SetRichText(bool richText) {
     m_richText = richText;
-    UiSystem::NotifyLayoutChanged();
+    Invalidate();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
@@ -48,15 +48,29 @@ std::vector<TextRun> Text::Runs() const {
     return RichText::Parse(m_text, GetColor(), m_fontSize, m_richText);
 }
 
+void Text::Invalidate() {
+    m_unwrapped = Measured{};
+    m_wrapped = Measured{};
+    UiSystem::NotifyLayoutChanged();
+}
+
+glm::vec2 Text::Measure(float wrapWidth, Measured& cache) const {
+    const TextMeasurer& measurer = UiSystem::CurrentTextMeasurer();
+    if (cache.measurer != &measurer || cache.wrapWidth != wrapWidth) {
+        cache = Measured{&measurer, wrapWidth, measurer.Measure(Runs(), m_fontKey, wrapWidth)};
+    }
+    return cache.size;
+}
+
 float Text::PreferredWidth() const {
-    return UiSystem::CurrentTextMeasurer().Measure(Runs(), m_fontKey, 0.0f).x;
+    return Measure(0.0f, m_unwrapped).x;
 }
 
 float Text::PreferredHeight() const {
     const RectTransform* rect = GetRectTransform();
     const bool wraps = m_horizontalOverflow == HorizontalWrapMode::Wrap && rect != nullptr;
     const float wrapWidth = wraps ? rect->GetRect().width : 0.0f;
-    return UiSystem::CurrentTextMeasurer().Measure(Runs(), m_fontKey, wrapWidth).y;
+    return Measure(wrapWidth, wraps ? m_wrapped : m_unwrapped).y;
 }
 
 void Text::FillDrawItem(UiDrawItem& item) const {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
@@ -46,6 +48,15 @@ public:
     LayoutSizes GetLayoutSizes(int axis) const override;
 
 private:
+    /// The last measurement, reused while the text, its style, the wrap width and the measurer stay.
+    struct Measured {
+        const void* measurer = nullptr;
+        float wrapWidth = -1.0f;
+        glm::vec2 size{0.0f};
+    };
+    glm::vec2 Measure(float wrapWidth, Measured& cache) const;
+    void Invalidate();
+
     std::string m_text;
     float m_fontSize = 14.0f;
     std::string m_fontKey;
@@ -53,6 +64,8 @@ private:
     bool m_richText = true;
     HorizontalWrapMode m_horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
+    mutable Measured m_unwrapped;
+    mutable Measured m_wrapped;
 };
 
 } // namespace engine

@@ -81,7 +81,7 @@ private:
             m_batches[batch].entries.push_back(
                 UiGraphicEntry{graphic, state.raycaster, state.clip, state.group, drawn});
         }
-        const auto* rect = dynamic_cast<const RectTransform*>(&node);
+        const auto* rect = AsRectTransform(&node);
         if (rect != nullptr && (mask != nullptr || FirstEnabled<RectMask2D>(object) != nullptr)) {
             const Rect own = rect->ScreenRect();
             state.clip = state.clip ? state.clip->Intersect(own) : own;

@@ -42,22 +42,23 @@ std::u32string DecodeUtf8(std::string_view text) {
     while (i < text.size()) {
         char32_t codePoint = 0;
         const int length = SequenceLength(static_cast<unsigned char>(text[i]), codePoint);
+        // Takes continuation bytes as far as they go, so a cut-off sequence is one replacement.
         int taken = 1;
-        bool ok = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        bool ok = length > 0;
         for (; ok && taken < length; ++taken) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]);
-            if ((next & 0xC0) != 0x80) {
+            const std::size_t at = i + static_cast<std::size_t>(taken);
+            if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
                 ok = false;
                 break;
             }
-            codePoint = (codePoint << 6) | (next & 0x3F);
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[at]) & 0x3F);
         }
         if (ok && IsValid(codePoint, length)) {
             result.push_back(codePoint);
             i += static_cast<std::size_t>(length);
         } else {
             result.push_back(kReplacement);
-            i += static_cast<std::size_t>(taken > 1 ? taken : 1);
+            i += static_cast<std::size_t>(taken);
         }
     }
     return result;
