@@ -50,6 +50,13 @@ public:
     void AddSystem(std::shared_ptr<FrameSystem> system);
     void AddSystem(FrameSystem& system);
     void RemoveSystem(const FrameSystem& system);
+    /// The first added system of type T, or null.
+    template <typename T>
+    T* FindSystem() const;
+    /// The engine's system of type T, created and added on first use: how components reach
+    /// the services that tick them (scenes, animators, physics) without globals.
+    template <typename T>
+    T& System();
 
     /// Runs once at the end of the current frame (or of the next, when added during the end of frame).
     void AddEndOfFrame(std::function<void()> callback);
@@ -88,5 +95,28 @@ private:
     int m_maxFixedSteps = 8;
     bool m_inFrame = false;
 };
+
+template <typename T>
+T* Engine::FindSystem() const {
+    for (const auto& entry : m_systems) {
+        if (entry->alive) {
+            if (auto* typed = dynamic_cast<T*>(entry->system)) {
+                return typed;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+T& Engine::System() {
+    if (T* existing = FindSystem<T>()) {
+        return *existing;
+    }
+    auto created = std::make_shared<T>();
+    T& result = *created;
+    AddSystem(std::move(created));
+    return result;
+}
 
 } // namespace engine

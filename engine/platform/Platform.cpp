@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace engine {
 
@@ -12,20 +11,7 @@ Platform::Platform(const PlatformSettings& settings)
     : m_kind(settings.deviceKind),
       m_language(settings.language.empty() ? LanguageNames::FromEnvironment()
                                            : LanguageNames::FromLocale(settings.language)),
-      m_persistentDataPath(settings.dataDirectory.empty() ? DefaultDataDirectory(settings.applicationName)
-                                                          : settings.dataDirectory) {}
-
-std::filesystem::path Platform::DefaultDataDirectory(std::string_view applicationName) {
-    std::filesystem::path base = ".";
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
-        base = dataHome;
-    } else if (home != nullptr && *home != '\0') {
-        base = std::filesystem::path(home) / ".local" / "share";
-    }
-    return applicationName.empty() ? base : base / applicationName;
-}
+      m_persistentDataPath(settings.dataDirectory) {}
 
 void Platform::SetScreenSize(int width, int height) {
     if (width < 1 || height < 1) {

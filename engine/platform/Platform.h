@@ -20,9 +20,8 @@ struct PlatformSettings {
     DeviceKind deviceKind = DeviceKind::Android;
     /// A language name or locale ("Chinese", "zh_CN"); empty reads the environment.
     std::string language;
-    /// Where saves live; empty uses DefaultDataDirectory(applicationName).
+    /// Where saves live, as DataDirectory (engine/store) resolved it.
     std::filesystem::path dataDirectory;
-    std::string applicationName;
 };
 
 /// The device as the game sees it: kind, language, screen, haptics, application
@@ -34,8 +33,6 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     /// $XDG_DATA_HOME/<name> when that is an absolute path, else $HOME/.local/share/<name>,
-    /// else ./<name>; without a name, the folder itself.
-    static std::filesystem::path DefaultDataDirectory(std::string_view applicationName);
 
     DeviceKind Kind() const { return m_kind; }
     bool IsIPhone() const { return m_kind == DeviceKind::IPhone; }

@@ -162,3 +162,15 @@ TEST(EngineLoopTest, ASystemRemovedDuringAPhaseDoesNotRunAgain) {
 }
 
 } // namespace
+
+TEST(EngineLoopTest, SystemOfATypeIsCreatedOnceAndTicked) {
+    Engine engine;
+    EXPECT_EQ(engine.FindSystem<FixedCounter>(), nullptr);
+    FixedCounter& counter = engine.System<FixedCounter>();
+    EXPECT_EQ(&engine.System<FixedCounter>(), &counter);
+    engine.GetTime().SetFixedDeltaTime(1.0f / 60.0f);
+    engine.Step();
+    EXPECT_EQ(counter.steps, 1);
+    engine.RemoveSystem(counter);
+    EXPECT_EQ(engine.FindSystem<FixedCounter>(), nullptr);
+}

@@ -15,7 +15,7 @@ using engine::ScreenOrientation;
 using engine::ScreenRect;
 
 TEST(PlatformTest, SettingsGiveKindLanguageAndDataPath) {
-    const Platform platform(PlatformSettings{DeviceKind::IPhone, "zh_CN", "/tmp/saves", "game"});
+    const Platform platform(PlatformSettings{DeviceKind::IPhone, "zh_CN", "/tmp/saves"});
     EXPECT_TRUE(platform.IsIPhone());
     EXPECT_FALSE(platform.IsAndroid());
     EXPECT_EQ(platform.DeviceLanguage(), "Chinese");
@@ -25,11 +25,9 @@ TEST(PlatformTest, SettingsGiveKindLanguageAndDataPath) {
     environment.Set("LC_ALL", std::nullopt);
     environment.Set("LC_MESSAGES", std::nullopt);
     environment.Set("LANG", "fr_FR.UTF-8");
-    environment.Set("XDG_DATA_HOME", "/data");
     const Platform byDefault;
     EXPECT_TRUE(byDefault.IsAndroid());
     EXPECT_EQ(byDefault.DeviceLanguage(), "French");
-    EXPECT_EQ(byDefault.PersistentDataPath(), "/data");
 }
 
 TEST(PlatformTest, DeviceKindParsesTheCommandLineNames) {
@@ -37,26 +35,6 @@ TEST(PlatformTest, DeviceKindParsesTheCommandLineNames) {
     EXPECT_EQ(engine::ParseDeviceKind("IPhone"), DeviceKind::IPhone);
     EXPECT_EQ(engine::ParseDeviceKind("ios"), std::nullopt);
     EXPECT_EQ(engine::ParseDeviceKind(""), std::nullopt);
-}
-
-TEST(PlatformTest, DefaultDataDirectoryFollowsXdgThenHome) {
-    struct Case {
-        std::optional<std::string> dataHome;
-        std::optional<std::string> home;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"/xdg", "/home/a", "/xdg/game"},
-        {"relative/ignored", "/home/a", "/home/a/.local/share/game"},
-        {std::nullopt, "/home/a", "/home/a/.local/share/game"},
-        {std::nullopt, std::nullopt, "./game"},
-    };
-    ScopedEnvironment environment;
-    for (const Case& c : cases) {
-        environment.Set("XDG_DATA_HOME", c.dataHome);
-        environment.Set("HOME", c.home);
-        EXPECT_EQ(Platform::DefaultDataDirectory("game"), c.expected);
-    }
 }
 
 TEST(PlatformTest, ScreenOrientationAndSafeArea) {
