@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -68,7 +69,10 @@ void Canvas::FitToScreen(glm::vec2 screenSize) {
 }
 
 void Canvas::OnEnable() {
-    UiSystem::NotifyLayoutChanged();
+    // A canvas is what needs the UI service, so the first one brings it into the engine.
+    if (Engine* engine = Engine::Current()) {
+        engine->System<UiSystem>().MarkLayoutDirty();
+    }
 }
 
 void Canvas::OnDisable() {

@@ -1,8 +1,9 @@
 #include "engine/ui/FixedAdvanceTextMeasurer.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/RichText.h"
 
 namespace engine {
 
@@ -54,20 +55,21 @@ private:
 
 } // namespace
 
-glm::vec2 FixedAdvanceTextMeasurer::Measure(std::span<const TextRun> runs, const std::string&,
-                                            float wrapWidth) const {
+glm::vec2 FixedAdvanceTextMeasurer::Measure(std::string_view text, float fontSize, bool richText,
+                                            const std::string&, float wrapWidth) const {
+    const std::vector<TextRun> runs = ParseRichText(text, Color::White, fontSize, richText);
     LineCounter lines(wrapWidth, m_lineHeightPerSize);
     for (const TextRun& run : runs) {
-        lines.SetSize(run.fontSize);
-        if (run.IsSprite()) {
-            lines.Advance(run.fontSize, run.fontSize);
+        lines.SetSize(run.size);
+        if (run.sprite >= 0) {
+            lines.Advance(run.size, run.size);
             continue;
         }
-        for (const char32_t codePoint : DecodeUtf8(run.text)) {
+        for (const char32_t codePoint : run.text) {
             if (codePoint == U'\n') {
                 lines.Break();
             } else {
-                lines.Advance(run.fontSize * m_advancePerSize, run.fontSize);
+                lines.Advance(run.size * m_advancePerSize, run.size);
             }
         }
     }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 

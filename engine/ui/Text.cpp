@@ -1,8 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
@@ -45,7 +45,7 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
 }
 
 std::vector<TextRun> Text::Runs() const {
-    return RichText::Parse(m_text, GetColor(), m_fontSize, m_richText);
+    return ParseRichText(m_text, GetColor(), m_fontSize, m_richText);
 }
 
 void Text::Invalidate() {
@@ -57,7 +57,8 @@ void Text::Invalidate() {
 glm::vec2 Text::Measure(float wrapWidth, Measured& cache) const {
     const TextMeasurer& measurer = UiSystem::CurrentTextMeasurer();
     if (cache.measurer != &measurer || cache.wrapWidth != wrapWidth) {
-        cache = Measured{&measurer, wrapWidth, measurer.Measure(Runs(), m_fontKey, wrapWidth)};
+        cache = Measured{&measurer, wrapWidth,
+                         measurer.Measure(m_text, m_fontSize, m_richText, m_fontKey, wrapWidth)};
     }
     return cache.size;
 }
@@ -75,7 +76,10 @@ float Text::PreferredHeight() const {
 
 void Text::FillDrawItem(UiDrawItem& item) const {
     item.kind = UiDrawKind::Text;
-    item.runs = Runs();
+    item.text = m_text;
+    item.fontSize = m_fontSize;
+    item.richText = m_richText;
+    item.textColor = GetColor();
     item.fontKey = m_fontKey;
     item.alignment = m_alignment;
     item.wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap;

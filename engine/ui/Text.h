@@ -5,10 +5,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/text/RichText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextRun.h"
 
 namespace engine {
 

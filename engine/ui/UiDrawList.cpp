@@ -24,10 +24,8 @@ UiDrawItem MakeItem(const UiGraphicEntry& entry) {
     item.color = graphic.GetColor() * multiplier;
     item.clip = entry.clip;
     item.materialKey = graphic.MaterialKey();
+    item.textTint = multiplier;
     graphic.FillDrawItem(item);
-    for (TextRun& run : item.runs) {
-        run.color = run.color * multiplier;
-    }
     return item;
 }
 

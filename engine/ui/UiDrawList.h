@@ -9,11 +9,10 @@
 #include <glm/vec2.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageTypes.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextRun.h"
 
 namespace engine {
 
@@ -47,8 +46,13 @@ struct UiDrawItem {
     const void* texture = nullptr;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
-    // Text: runs carry their colours with tint and alpha applied.
-    std::vector<TextRun> runs;
+    // Text, laid out by the renderer as written: the label's colour is the base of runs without
+    // markup colours; the tint (selectable tint and group alpha) multiplies every glyph.
+    std::string text;
+    float fontSize = 14.0f;
+    bool richText = true;
+    Color textColor = Color::White;
+    Color textTint = Color::White;
     std::string fontKey;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
@@ -12,8 +13,6 @@ namespace engine {
 
 namespace {
 
-UiSystem* s_current = nullptr;
-
 const FixedAdvanceTextMeasurer& BuiltInMeasurer() {
     static const FixedAdvanceTextMeasurer measurer;
     return measurer;
@@ -21,31 +20,20 @@ const FixedAdvanceTextMeasurer& BuiltInMeasurer() {
 
 } // namespace
 
-UiSystem::UiSystem() : m_previous(s_current) {
-    if (s_current != nullptr) {
-        Log::Warning("UiSystem: a second UI system was created; it is current until destroyed");
-    }
-    s_current = this;
-}
-
-UiSystem::~UiSystem() {
-    if (s_current == this) {
-        s_current = m_previous;
-    }
-}
-
 UiSystem* UiSystem::Current() {
-    return s_current;
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? engine->FindSystem<UiSystem>() : nullptr;
 }
 
 void UiSystem::NotifyLayoutChanged() {
-    if (s_current != nullptr) {
-        s_current->MarkLayoutDirty();
+    if (UiSystem* ui = Current()) {
+        ui->MarkLayoutDirty();
     }
 }
 
 const TextMeasurer& UiSystem::CurrentTextMeasurer() {
-    return s_current != nullptr ? s_current->GetTextMeasurer() : BuiltInMeasurer();
+    const UiSystem* ui = Current();
+    return ui != nullptr ? ui->GetTextMeasurer() : BuiltInMeasurer();
 }
 
 glm::vec2 UiSystem::ScreenSize() const {

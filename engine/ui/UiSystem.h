@@ -17,16 +17,15 @@ class TextMeasurer;
 
 /// The UI service of one engine: the screen the canvases fill (its size and safe area, set directly or
 /// read from the platform), the text measurer, and the layout rebuild. Changes mark the layout dirty;
-/// it is rebuilt in LateUpdate, at the end of the frame and before any hit test. While it lives it is
-/// UiSystem::Current(); add it to the engine with Engine::AddSystem.
+/// it is rebuilt in LateUpdate, at the end of the frame and before any hit test. It is the running
+/// engine's system: the first enabled canvas creates it (Engine::System), or the app adds its own first.
 class UiSystem : public FrameSystem {
 public:
-    UiSystem();
-    ~UiSystem() override;
+    UiSystem() = default;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    /// The live UI system, or null.
+    /// The running engine's UI system, or null.
     static UiSystem* Current();
     /// Marks the current system's layout dirty; nothing without one.
     static void NotifyLayoutChanged();
@@ -62,7 +61,6 @@ public:
     static std::vector<Canvas*> RootCanvases();
 
 private:
-    UiSystem* m_previous;
     glm::vec2 m_screenSize{1080.0f, 1920.0f};
     std::optional<ScreenRect> m_safeArea;
     const Platform* m_platform = nullptr;

@@ -69,8 +69,9 @@ TEST_F(DrawListTest, ItemsCarryScreenCornersColoursFillsClipsAndRuns) {
 
     const engine::UiDrawItem& textItem = items[1];
     EXPECT_EQ(textItem.kind, engine::UiDrawKind::Text);
-    ASSERT_EQ(textItem.runs.size(), 1u);
-    EXPECT_EQ(textItem.runs[0].color, engine::Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(textItem.text, "<color=#00FF00>ok</color>");
+    EXPECT_EQ(textItem.textColor, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(textItem.textTint, engine::Color(1, 1, 1, 0.5f)) << "group alpha reaches markup colours too";
     EXPECT_EQ(items[2].textureKey, "render/portrait");
 }
 
