@@ -76,3 +76,20 @@ TEST_F(DrawListTest, ItemsCarryScreenCornersColoursFillsClipsAndRuns) {
 }
 
 } // namespace
+
+namespace {
+
+class ImageTest : public uitest::UiFixture {};
+
+TEST_F(ImageTest, NativeSizeAndPreferredSizeComeFromTheSprite) {
+    engine::Image& icon = MakeImage("Icon", MakeCanvas().GetTransform(), {10, 10});
+    EXPECT_EQ(icon.GetLayoutSizes(0).preferred, 0.0f) << "no sprite, no opinion beyond zero";
+    icon.SetSprite("ui/coin", {64, 48});
+    icon.SetNativeSize();
+    EXPECT_EQ(RectOf(icon).GetRect().Size(), glm::vec2(64, 48));
+    EXPECT_EQ(icon.GetLayoutSizes(1).preferred, 48.0f);
+    icon.SetFillAmount(-0.5f);
+    EXPECT_EQ(icon.FillAmount(), 0.0f);
+}
+
+} // namespace

@@ -185,6 +185,13 @@ TEST_F(PointerEventsTest, AScrollRectFollowsTheDragThenGlidesAndStops) {
     m_engine.Run(10);
     EXPECT_EQ(content.AnchoredPosition().y, stopped);
     EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.0f);
+
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 3600.0f)
+        << "the bottom of the list at the viewport's bottom";
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 1800.0f);
 }
 
 TEST_F(PointerEventsTest, AnElasticScrollRectSpringsBackFromPastTheEnd) {
