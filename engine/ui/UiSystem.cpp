@@ -53,15 +53,15 @@ void UiSystem::SetScreenSize(glm::vec2 size) {
     MarkLayoutDirty();
 }
 
-ScreenRect UiSystem::SafeArea() const {
+Rect UiSystem::SafeArea() const {
     if (m_platform != nullptr) {
         return m_platform->SafeArea();
     }
     const glm::vec2 screen = ScreenSize();
-    return m_safeArea.value_or(ScreenRect{0.0f, 0.0f, screen.x, screen.y});
+    return m_safeArea.value_or(Rect{0.0f, 0.0f, screen.x, screen.y});
 }
 
-void UiSystem::SetSafeArea(std::optional<ScreenRect> area) {
+void UiSystem::SetSafeArea(std::optional<Rect> area) {
     m_safeArea = area;
 }
 

@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/FrameSystem.h"
-#include "engine/platform/ScreenRect.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -41,8 +41,8 @@ public:
     glm::vec2 ScreenSize() const;
     void SetScreenSize(glm::vec2 size);
     /// The part of the screen free of notches, in pixels; the whole screen until set.
-    ScreenRect SafeArea() const;
-    void SetSafeArea(std::optional<ScreenRect> area);
+    Rect SafeArea() const;
+    void SetSafeArea(std::optional<Rect> area);
     /// Reads screen size and safe area from the platform from now on (null stops); it must outlive
     /// this system or be unbound first.
     void BindPlatform(const Platform* platform);
@@ -62,7 +62,7 @@ public:
 
 private:
     glm::vec2 m_screenSize{1080.0f, 1920.0f};
-    std::optional<ScreenRect> m_safeArea;
+    std::optional<Rect> m_safeArea;
     const Platform* m_platform = nullptr;
     std::shared_ptr<const TextMeasurer> m_measurer;
     /// The screen size the canvases were last fitted to.

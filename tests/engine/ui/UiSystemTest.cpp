@@ -12,16 +12,16 @@ namespace {
 class UiSystemTest : public uitest::UiFixture {};
 
 TEST_F(UiSystemTest, TheSafeAreaIsTheWholeScreenUntilSetOrReadFromThePlatform) {
-    EXPECT_EQ(m_ui->SafeArea(), (engine::ScreenRect{0, 0, 1080, 1920}));
-    m_ui->SetSafeArea(engine::ScreenRect{0, 90, 1080, 2200});
-    EXPECT_EQ(m_ui->SafeArea(), (engine::ScreenRect{0, 90, 1080, 2200}));
+    EXPECT_EQ(m_ui->SafeArea(), (engine::Rect{0, 0, 1080, 1920}));
+    m_ui->SetSafeArea(engine::Rect{0, 90, 1080, 2200});
+    EXPECT_EQ(m_ui->SafeArea(), (engine::Rect{0, 90, 1080, 2200}));
 
     engine::Platform platform;
     platform.SetScreenSize(1080, 2340);
-    platform.SetSafeArea(engine::ScreenRect{0, 90, 1080, 2200});
+    platform.SetSafeArea(engine::Rect{0, 90, 1080, 2200});
     m_ui->BindPlatform(&platform);
     EXPECT_EQ(m_ui->ScreenSize(), glm::vec2(1080, 2340));
-    EXPECT_EQ(m_ui->SafeArea(), (engine::ScreenRect{0, 90, 1080, 2200}));
+    EXPECT_EQ(m_ui->SafeArea(), (engine::Rect{0, 90, 1080, 2200}));
 
     engine::Canvas& canvas = MakeCanvas();
     m_engine.Step();
