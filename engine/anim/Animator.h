@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/AnimatorStateMachine.h"
+#include "engine/anim/HumanBodyBones.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class Transform;
+
+/// Components on an animator's object that set IK goals in the animator's IK pass.
+class IAnimatorIkListener {
+public:
+    virtual ~IAnimatorIkListener() = default;
+    virtual void OnAnimatorIK(int layerIndex) = 0;
+};
+
+/// Which clock an animator follows.
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+/// Runs an animator graph on its object: the state machine, the clips' curves on the
+/// object's transforms and component values, clip events as messages to the object's
+/// components, and for humanoid bodies an IK pass with limb goals and a look-at.
+/// Animators are evaluated by the AnimatorSystem after Update and before LateUpdate.
+class Animator : public Behaviour {
+public:
+    using FloatSetter = std::function<void(Component&, float)>;
+
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* Controller() const { return m_controller.get(); }
+    /// The running graph, or null without a controller.
+    AnimatorStateMachine* StateMachine() const { return m_machine.get(); }
+
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    void SetInteger(const std::string& name, int value);
+    int GetInteger(const std::string& name) const;
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    void Play(const std::string& stateName, int layer = 0, float normalizedTime = 0.0f);
+    void Rebind();
+    AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+    float Speed() const;
+    void SetSpeed(float speed);
+
+    AnimatorUpdateMode UpdateMode() const { return m_updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { m_updateMode = mode; }
+    /// When set, disabling keeps the current states and parameters; else they are reset.
+    bool KeepStateOnDisable() const { return m_keepStateOnDisable; }
+    void SetKeepStateOnDisable(bool keep) { m_keepStateOnDisable = keep; }
+
+    /// Advances by the given seconds now, as a manual step (0 takes transitions only).
+    void Update(float deltaTime);
+
+    /// Humanoid: the transform of each bone kind, set from the body's template.
+    void SetBone(HumanBodyBones bone, Transform* transform);
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
+    bool IsHuman() const;
+
+    /// IK goals, valid inside the IK pass; weights 0..1. Cleared after each pass.
+    void SetIKPosition(AvatarIKGoal goal, const glm::vec3& position);
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+    void SetIKRotation(AvatarIKGoal goal, const glm::quat& rotation);
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+    glm::vec3 GetIKPosition(AvatarIKGoal goal) const;
+    glm::quat GetIKRotation(AvatarIKGoal goal) const;
+    void SetLookAtPosition(const glm::vec3& position);
+    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f,
+                         float eyesWeight = 0.0f, float clampWeight = 0.5f);
+    /// The body's centre (the hips); setting it in the IK pass moves the body.
+    glm::vec3 BodyPosition() const;
+    void SetBodyPosition(const glm::vec3& position);
+    glm::quat BodyRotation() const;
+    void SetBodyRotation(const glm::quat& rotation);
+
+    /// Makes "Type.property" curves drive a float value of a component type.
+    static void RegisterFloatProperty(const std::string& typeName, const std::string& property,
+                                      FloatSetter setter);
+
+    /// One full evaluation by the system: graph, curves, IK. dt is chosen by the update mode.
+    void Evaluate(float scaledDelta, float unscaledDelta);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Goal {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float positionWeight = 0.0f;
+        float rotationWeight = 0.0f;
+    };
+    struct LookAt {
+        glm::vec3 position{0.0f};
+        float weight = 0.0f;
+        float body = 0.0f;
+        float head = 1.0f;
+        float clamp = 0.5f;
+    };
+
+    void Advance(float deltaTime);
+    void ApplyCurves();
+    void ApplyCurve(const AnimationCurveBinding& binding, float time);
+    void RunIkPass();
+    void SolveGoal(AvatarIKGoal goal);
+    void ApplyLookAt();
+
+    std::shared_ptr<const AnimatorController> m_controller;
+    std::unique_ptr<AnimatorStateMachine> m_machine;
+    AnimatorUpdateMode m_updateMode = AnimatorUpdateMode::Normal;
+    bool m_keepStateOnDisable = false;
+    std::array<Handle<Transform>, static_cast<std::size_t>(HumanBodyBones::Count)> m_bones;
+    std::array<Goal, 4> m_goals;
+    LookAt m_lookAt;
+    bool m_inIkPass = false;
+};
+
+/// Evaluates every enabled animator once per frame, after Update and before the
+/// components' LateUpdate.
+class AnimatorSystem : public FrameSystem {
+public:
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+    void LateUpdate(const Time& time) override;
+
+private:
+    std::vector<Handle<Animator>> m_animators;
+};
+
+} // namespace engine
