@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/ManualClock.h"
 #include "framework/ads/AbstractAdManager.h"
+#include "framework/ads/CrossPlatformKey.h"
 #include "framework/debug/DebugSwitches.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,16 @@ TEST_F(AdManagerTest, SkippingRewardedVideosGrantsAtOnceOnlyWhereDebugSwitchesAr
     Request();
     EXPECT_EQ(TakeCallbacks(), "");
     EXPECT_EQ(m_network->rewardedShows, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CrossPlatformKeyTest, ThisMachineCountsAsAndroid) {
+    const framework::CrossPlatformKey key("android-key", "ios-key");
+    EXPECT_EQ(key.GetKey(), "android-key");
+    EXPECT_EQ(key.GetKey(engine::DeviceKind::IPhone), "ios-key");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/time/ManualClock.h"
+#include "framework/audio/AudioClipLoader.h"
 #include "framework/audio/AudioDatabase.h"
 #include "framework/audio/AudioInstaller.h"
 #include "framework/audio/AudioManager.h"
@@ -179,6 +180,30 @@ TEST_F(AudioTest, ButtonClickSoundPlaysItsSoundOnEveryClick) {
     engine::Object::Destroy(&button->GetGameObject());
     m_engine.Step();
     EXPECT_TRUE(clicks.Empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AudioContentTest, TheDemoDatabaseLoadsItsGeneratedClips) {
+    engine::Engine engine;
+    auto assets = std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
+    engine.AddSystem(assets);
+    framework::AudioClipLoader::RegisterWith(*assets);
+    auto handle = assets->LoadAssetAsync<framework::AudioDatabase>("Audio/AudioDatabase");
+    engine.Step();
+    ASSERT_NE(handle.Result(), nullptr) << handle.OperationException();
+
+    for (const char* name : {"InGameMusic", "SfxBtn"}) {
+        std::optional<AudioConfig> entry = handle.Result()->GetSoundByName(name);
+        ASSERT_TRUE(entry.has_value()) << name;
+        std::shared_ptr<const engine::AudioClip> clip;
+        entry->LoadClip([&](std::shared_ptr<const engine::AudioClip> loaded) { clip = std::move(loaded); });
+        engine.Run(2);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->Length(), 0.0f);
+    }
 }
 
 } // namespace
