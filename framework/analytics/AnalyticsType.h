@@ -14,4 +14,6 @@ enum class AnalyticsType {
     All = 31,
 };
 
+static_assert(static_cast<int>(AnalyticsType::Default) == 19, "every event goes to the destinations 19");
+
 } // namespace framework
