@@ -124,8 +124,8 @@ void SettingView::ShowOrHideSound(bool isCheck) {
     const bool state = isCheck ? m_audioManager->IsMusicActive() : !m_audioManager->IsMusicActive();
     SetShown(_soundOnIcon, state);
     SetShown(_soundOffIcon, !state);
-    m_audioManager->SetMusicActive(state);
-    m_audioManager->SetSoundActive(state);
+    m_audioManager->SetIsMusicActive(state);
+    m_audioManager->SetIsSoundActive(state);
 }
 
 } // namespace publisher

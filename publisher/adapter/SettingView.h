@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "publisher/adapter/ISoundSwitches.h"
+#include "framework/audio/IAudioManager.h"
 
 #include <memory>
 
@@ -23,7 +23,7 @@ public:
     bool IsVibrationsActive() const;
     void SetIsVibrationsActive(bool active);
 
-    void SetAudioManager(std::shared_ptr<ISoundSwitches> audioManager) {
+    void SetAudioManager(std::shared_ptr<framework::IAudioManager> audioManager) {
         m_audioManager = std::move(audioManager);
     }
 
@@ -62,7 +62,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::shared_ptr<ISoundSwitches> m_audioManager;
+    std::shared_ptr<framework::IAudioManager> m_audioManager;
 };
 
 } // namespace publisher

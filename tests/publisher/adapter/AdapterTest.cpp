@@ -22,6 +22,21 @@ private:
     int m_index;
 };
 
+/// The audio manager's switches.
+class Switches final : public framework::IAudioManager {
+public:
+    bool CanPlay() const override { return true; }
+    void SetCanPlay(bool) override {}
+    void PlaySound(const std::string&, float, float) override {}
+    void PlayMusic(const std::string&, float) override {}
+    bool IsSoundActive() const override { return sound; }
+    void SetIsSoundActive(bool active) override { sound = active; }
+    bool IsMusicActive() const override { return music; }
+    void SetIsMusicActive(bool active) override { music = active; }
+    bool sound = false;
+    bool music = true;
+};
+
 /// The adapter as a scene lays it out: holders, the exit dialog and the settings view, hidden.
 struct Adapter {
     explicit Adapter(PublisherTestWorld& world) : world(world) {
@@ -233,6 +248,15 @@ TEST(AdapterTest, SettingsViewSwitchesVibrationAndShowsButtonsByChannel) {
         EXPECT_TRUE(adapter.settings->_vibrationsOnIcon->ActiveSelf());
         EXPECT_FALSE(adapter.settings->_vibrationsOffIcon->ActiveSelf());
         EXPECT_TRUE(world.platform.GetHaptics().Enabled());
+
+        auto switches = std::make_shared<Switches>();
+        adapter.settings->SetAudioManager(switches);
+        adapter.settings->OnSound();
+        EXPECT_FALSE(switches->music);
+        EXPECT_FALSE(switches->sound);
+        adapter.settings->OnSound();
+        EXPECT_TRUE(switches->music);
+        EXPECT_TRUE(switches->sound); // both follow the music switch
 
         adapter.settings->OnVibrations();
         EXPECT_EQ(world.store.GetInt(publisher::SettingView::kVibrationsKey, -1), 0);
