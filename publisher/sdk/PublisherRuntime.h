@@ -33,6 +33,9 @@ struct PublisherSettings {
     BridgeClasses classes;
     /// Real seconds a rewarded video may take to answer before it counts as failed.
     float adAnswerTimeoutSeconds = 60.0f;
+    /// The application key that signs requests to the publisher's servers; supplied by the
+    /// build's settings, never built in.
+    std::string signingKey;
 };
 
 /// The publisher layer's state for one engine: the managers, the bridge, the timed tasks and the

@@ -70,6 +70,15 @@ std::string ToolManager::GenSign(const std::string& appKey, const Dictionary& di
     return Md5(text + "key=" + appKey);
 }
 
+std::string ToolManager::GenSign(const Dictionary& dic) {
+    const PublisherRuntime* runtime = PublisherRuntime::Find();
+    if (runtime == nullptr || runtime->Settings().signingKey.empty()) {
+        engine::Log::Error(std::string(extend::Log::Pre) + "ToolManager::GenSign: no signing key is set");
+        return {};
+    }
+    return GenSign(runtime->Settings().signingKey, dic);
+}
+
 std::string ToolManager::DictionaryToJson(const Dictionary& dict) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : dict) {

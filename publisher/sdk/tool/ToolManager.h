@@ -38,6 +38,8 @@ public:
     /// MD5 of "k1=v1&k2=v2&...key=appKey" over the entries with a value, in key order. The key
     /// comes from the caller's settings; none is built in.
     static std::string GenSign(const std::string& appKey, const Dictionary& dic);
+    /// The same with the runtime's signing key; "" (logged) while no key is set.
+    static std::string GenSign(const Dictionary& dic);
     /// A flat JSON object of texts, keys and values escaped.
     static std::string DictionaryToJson(const Dictionary& dict);
     static std::string Base64Encode(const std::string& plainText);

@@ -1,4 +1,5 @@
 #include "publisher/sdk/tool/ToolManager.h"
+#include "tests/support/publisher/PublisherTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,16 @@ TEST(ToolStringsTest, Md5IsUpperCaseHexOfTheUtf8Bytes) {
 TEST(ToolStringsTest, GenSignSkipsEmptyValuesButKeepsABlankOne) {
     const ToolManager::Dictionary dic = {{"b", "2"}, {"a", "1"}, {"empty", ""}, {"space", " "}};
     EXPECT_EQ(ToolManager::GenSign("secret", dic), ToolManager::Md5("a=1&b=2&space= &key=secret"));
+}
+
+TEST(ToolStringsTest, TheSigningKeyComesFromTheSettings) {
+    publisher::testing::PublisherTestWorld world;
+    EXPECT_EQ(ToolManager::GenSign({{"a", "1"}}), "");
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "no signing key"));
+    zx::PublisherSettings settings;
+    settings.signingKey = "from-settings";
+    zx::PublisherRuntime::Current()->SetSettings(settings);
+    EXPECT_EQ(ToolManager::GenSign({{"a", "1"}}), ToolManager::GenSign("from-settings", {{"a", "1"}}));
 }
 
 TEST(ToolStringsTest, DictionaryToJsonEscapesKeysAndValues) {
