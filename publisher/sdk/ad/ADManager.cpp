@@ -5,16 +5,13 @@
 #include "engine/routines/RoutineWait.h"
 #include "publisher/sdk/ad/ADAndroid.h"
 #include "publisher/sdk/extend/Log.h"
+#include "publisher/sdk/extend/Text.h"
 
 #include <nlohmann/json.hpp>
 
 namespace zx {
 
 namespace {
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 std::size_t CountParts(std::string_view text, char separator) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
@@ -189,7 +186,7 @@ std::string ADManager::GetNativeData(const std::string& adName) {
 
 void ADManager::VideoCallBack(const std::string& param) {
     extend::Log::Debug("ADManager VideoCallBack param = " + param);
-    if (!IsBlank(param) && CountParts(param, '#') > 5) {
+    if (!extend::Text::IsBlank(param) && CountParts(param, '#') > 5) {
         return;
     }
     const std::optional<ADParam> record = ADParam::FromText(param, "ADManager::VideoCallBack");
@@ -238,7 +235,7 @@ void ADManager::Update() {
 
 void ADManager::AdStart(const std::string& param) {
     extend::Log::Debug("AdStart param = " + param);
-    if (IsBlank(param)) {
+    if (extend::Text::IsBlank(param)) {
         return;
     }
     const std::size_t split = param.find('#');
@@ -281,7 +278,7 @@ void ADManager::MsgCallBack(const std::string& param) {
 
 void ADManager::CoolSplashCallBack(const std::string& param) {
     extend::Log::Debug("ADManager CoolSplashCallBack param = " + param);
-    if (IsBlank(param) || !coolSplashCallBack) {
+    if (extend::Text::IsBlank(param) || !coolSplashCallBack) {
         return;
     }
     const std::size_t split = param.find('#');

@@ -2,22 +2,15 @@
 
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
+#include "publisher/sdk/extend/Text.h"
 
 #include <nlohmann/json.hpp>
 
 namespace zx {
 
-namespace {
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-} // namespace
-
 std::optional<ADParam> ADParam::FromText(std::string_view text, std::string_view place) {
     ADParam record;
-    if (IsBlank(text)) {
+    if (extend::Text::IsBlank(text)) {
         return record;
     }
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);

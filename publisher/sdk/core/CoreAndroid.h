@@ -64,6 +64,10 @@ public:
         return m_bridge.CallFun<int>("openDeepLink", openUrl);
     }
     void setSceneName(const std::string& name) override { m_bridge.CallFun("setSceneName", name); }
+    void GetMailConfig(const std::string& userId) override { m_bridge.CallFun("getMailConfig", userId); }
+    void GetBlackConfig(const std::string& userId) override { m_bridge.CallFun("getBlackConfig", userId); }
+    void GetLoginNoticeConfig() override { m_bridge.CallFun("getLoginNoticeConfig"); }
+    void GetGameNoticeConfig() override { m_bridge.CallFun("getGameNoticeConfig"); }
 
 private:
     AndroidBridge& m_bridge;

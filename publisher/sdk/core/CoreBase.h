@@ -46,6 +46,10 @@ public:
     virtual void GetAccountLevel() {}
     virtual int openDeepLink(const std::string&) { return 0; }
     virtual void setSceneName(const std::string&) {}
+    virtual void GetMailConfig(const std::string&) {}
+    virtual void GetBlackConfig(const std::string&) {}
+    virtual void GetLoginNoticeConfig() {}
+    virtual void GetGameNoticeConfig() {}
 };
 
 } // namespace zx

@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "publisher/sdk/core/CoreAndroid.h"
 #include "publisher/sdk/extend/Log.h"
+#include "publisher/sdk/extend/Text.h"
 
 #include <charconv>
 #include <utility>
@@ -47,7 +48,7 @@ std::optional<Callback> TakeOldest(std::map<std::string, std::deque<Callback>>& 
 template <typename Record>
 Record ReadRecord(const std::string& text, std::string_view place) {
     Record record;
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    if (extend::Text::IsBlank(text)) {
         return record;
     }
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
@@ -110,6 +111,26 @@ void CoreManager::ReportUserData(const std::string& openId, const std::string& j
 void CoreManager::GetReportUserData(const std::string& openId, ReportUserDataCallback callFun) {
     Enqueue(reportUserDataCallback, "getinfo", std::move(callFun));
     Platform().GetReportUserData(openId);
+}
+
+void CoreManager::GetMailConfig(const std::string& userId, ReportUserDataCallback callFun) {
+    Enqueue(reportUserDataCallback, "mail", std::move(callFun));
+    Platform().GetMailConfig(userId);
+}
+
+void CoreManager::GetBlackConfig(const std::string& userId, ReportUserDataCallback callFun) {
+    Enqueue(reportUserDataCallback, "black", std::move(callFun));
+    Platform().GetBlackConfig(userId);
+}
+
+void CoreManager::GetLoginNoticeConfig(ReportUserDataCallback callFun) {
+    Enqueue(reportUserDataCallback, "loginNotice", std::move(callFun));
+    Platform().GetLoginNoticeConfig();
+}
+
+void CoreManager::GetGameNoticeConfig(ReportUserDataCallback callFun) {
+    Enqueue(reportUserDataCallback, "gameNotice", std::move(callFun));
+    Platform().GetGameNoticeConfig();
 }
 
 void CoreManager::openQuestionH5(const std::string& winId, QuestionCallback callFun) {

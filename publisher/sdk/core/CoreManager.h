@@ -49,6 +49,10 @@ public:
     void InitGameConfig(const std::string& version, GameConfigCallback callback);
     void ReportUserData(const std::string& openId, const std::string& json, ReportUserDataCallback callFun);
     void GetReportUserData(const std::string& openId, ReportUserDataCallback callFun);
+    void GetMailConfig(const std::string& userId, ReportUserDataCallback callFun);
+    void GetBlackConfig(const std::string& userId, ReportUserDataCallback callFun);
+    void GetLoginNoticeConfig(ReportUserDataCallback callFun);
+    void GetGameNoticeConfig(ReportUserDataCallback callFun);
     void openQuestionH5(const std::string& winId, QuestionCallback callFun);
     void getQuestionWinConfig(QuestionCallback callFun);
     void getVerForNet(QuestionCallback callFun);

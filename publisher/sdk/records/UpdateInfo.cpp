@@ -1,16 +1,9 @@
 #include "publisher/sdk/records/UpdateInfo.h"
 
 #include "engine/json/JsonRecord.h"
+#include "publisher/sdk/extend/Text.h"
 
 namespace zx {
-
-namespace {
-
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-} // namespace
 
 UpdateInfo::UpdateFlags UpdateInfo::UpdateFlag() const {
     if (flag == "2") {
@@ -20,7 +13,8 @@ UpdateInfo::UpdateFlags UpdateInfo::UpdateFlag() const {
 }
 
 bool UpdateInfo::CanUpdate() const {
-    return UpdateFlag() != UpdateFlags::None && !IsBlank(downurl) && !IsBlank(version);
+    return UpdateFlag() != UpdateFlags::None && !extend::Text::IsBlank(downurl) &&
+           !extend::Text::IsBlank(version);
 }
 
 std::string UpdateInfo::ToString() const {

@@ -23,11 +23,16 @@ TEST(CoreAnswersTest, UserDataAnswersReachTheirRequestsInOrder) {
     core->ReportUserData("id", R"({"coins":2})", [&](bool ret, const std::string& result) {
         got.push_back({ret, "second " + result});
     });
+    core->GetMailConfig("id", [&](bool ret, const std::string& result) {
+        got.push_back({ret, "mail " + result});
+    });
+    Answer(world, "ReportUserDataCallBack", "mail#true#m");
     Answer(world, "ReportUserDataCallBack", "update#true#a");
     Answer(world, "ReportUserDataCallBack", "update#false#b#c");
     Answer(world, "ReportUserDataCallBack", "update#true"); // malformed: not delivered
     Answer(world, "ReportUserDataCallBack", "unknown#true#x");
-    EXPECT_EQ(got, (std::vector<std::pair<bool, std::string>>{{true, "first a"}, {false, "second b#c"}}));
+    EXPECT_EQ(got, (std::vector<std::pair<bool, std::string>>{
+                       {true, "mail m"}, {true, "first a"}, {false, "second b#c"}}));
     EXPECT_FALSE(world.log.Contains("coins"));
 }
 
