@@ -13,4 +13,12 @@ class DiContainer;
 /// InstantiateSettings::onComponentCreated to instantiate a template "through" a container.
 ComponentCallback InjectFrom(std::weak_ptr<DiContainer> container);
 
+/// Queues an IInjectable component for injection when the container finishes installing (at once when
+/// it has); other components are left alone. A component destroyed by then is skipped.
+void QueueForInject(DiContainer& container, Component& component);
+
+/// Injects (or queues, while the container installs) every IInjectable component of the object and of
+/// its whole tree, inactive objects included.
+void InjectGameObject(DiContainer& container, GameObject& object);
+
 } // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/scene/ProjectContextHolder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateInjection.h"
+
+namespace engine {
+
+ProjectContextHolder::ProjectContextHolder() : m_context(std::make_unique<ProjectContext>()) {}
+
+ProjectContextHolder::~ProjectContextHolder() = default;
+
+DiContainer& ProjectContextHolder::Container() const {
+    return m_context->Container();
+}
+
+const std::shared_ptr<DiContainer>& ProjectContextHolder::ContainerPtr() const {
+    return m_context->ContainerPtr();
+}
+
+bool ProjectContextHolder::IsInstalled() const {
+    return m_context->IsInstalled();
+}
+
+void ProjectContextHolder::EnsureInstalled() {
+    if (m_context->IsInstalled()) {
+        return;
+    }
+    // Kept inactive while installing, so template instances made now awake only once injected.
+    GameObject* object = GameObject::Create("ProjectContext");
+    if (object != nullptr) {
+        GameObject::DontDestroyOnLoad(*object);
+        object->SetActive(false);
+        m_object = object;
+        UseTemplatesUnder(*m_context, object->GetTransform());
+    }
+    m_context->Install();
+    if (object != nullptr && !object->IsDestroyed()) {
+        object->SetActive(true);
+    }
+}
+
+void ProjectContextHolder::AddSceneSetup(const Scene& scene, SceneSetup setup) {
+    if (!scene.IsValid() || !setup) {
+        Log::Error("ProjectContextHolder::AddSceneSetup: " +
+                   std::string(!scene.IsValid() ? "the scene is not valid" : "no setup"));
+        return;
+    }
+    m_sceneSetups[scene.Handle()].push_back(std::move(setup));
+}
+
+std::vector<ProjectContextHolder::SceneSetup> ProjectContextHolder::TakeSceneSetups(const Scene& scene) {
+    const auto it = m_sceneSetups.find(scene.Handle());
+    if (it == m_sceneSetups.end()) {
+        return {};
+    }
+    std::vector<SceneSetup> setups = std::move(it->second);
+    m_sceneSetups.erase(it);
+    return setups;
+}
+
+void ProjectContextHolder::FixedUpdate(const Time& time) {
+    m_context->Container().Kernel().FixedUpdate(time);
+}
+
+void ProjectContextHolder::Update(const Time& time) {
+    m_context->Container().Kernel().Update(time);
+}
+
+void ProjectContextHolder::LateUpdate(const Time& time) {
+    m_context->Container().Kernel().LateUpdate(time);
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Context;
+class DiContainer;
+class Engine;
+class GameObject;
+class ProjectContext;
+class Scene;
+
+/// The engine's application-wide context, found through the engine (engine.System<ProjectContextHolder>())
+/// rather than a global. The application configures it (installer lists, pre-install handlers) before the
+/// first scene loads; the first scene context installs it when the application has not. Its kernel ticks
+/// with this system; template instances it makes live under a "ProjectContext" object kept across loads.
+/// It also carries the setup a scene loader wants applied to one scene's context before that installs.
+class ProjectContextHolder : public FrameSystem {
+public:
+    /// Applied to a scene's context before it installs: add plain installers or extra bindings.
+    using SceneSetup = std::function<void(engine::Context&)>;
+
+    ProjectContextHolder();
+    ~ProjectContextHolder() override;
+    ProjectContextHolder(const ProjectContextHolder&) = delete;
+    ProjectContextHolder& operator=(const ProjectContextHolder&) = delete;
+
+    ProjectContext& Project() const { return *m_context; }
+    DiContainer& Container() const;
+    const std::shared_ptr<DiContainer>& ContainerPtr() const;
+
+    /// Runs the pre-install handlers and installs, once; later calls do nothing.
+    void EnsureInstalled();
+    bool IsInstalled() const;
+
+    /// Queues setup for the scene's context (the scene of a load that has not built yet).
+    void AddSceneSetup(const Scene& scene, SceneSetup setup);
+    /// The setups queued for the scene, removed from the holder.
+    std::vector<SceneSetup> TakeSceneSetups(const Scene& scene);
+
+    /// Before the scene manager, so services tick before scene objects react.
+    int Order() const override { return -950; }
+    void FixedUpdate(const Time& time) override;
+    void Update(const Time& time) override;
+    void LateUpdate(const Time& time) override;
+
+private:
+    std::unique_ptr<ProjectContext> m_context;
+    Handle<GameObject> m_object;
+    std::unordered_map<int, std::vector<SceneSetup>> m_sceneSetups;
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/AssetReference.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/FieldRegistration.h"
+#include "engine/scene/InstallerBehaviour.h"
+#include "engine/scene/ObjectContext.h"
+
+namespace engine {
+
+class Scene;
+class SceneManager;
+
+/// The context of one scene, placed on a scene object ("SceneContext" in scene files). When the scene's
+/// objects exist and none has awoken, it makes the scene's container (a child of the application-wide
+/// one, installed first when needed), binds itself, applies the scene loader's setup, installs plain,
+/// asset, component and template installers in that order, injects every IInjectable component under
+/// the scene's roots (inactive ones too), makes non-lazy bindings and starts its kernel on the loop.
+/// Unloading the scene disposes all of it.
+///   {"type": "SceneContext", "fields": {"m_installers": [{"$ref": "installer"}],
+///    "m_assetInstallers": ["Configs/Game"], "m_templateInstallers": ["Templates/AudioInstaller"]}}
+/// Asset and template installers must be loaded already (a loading step preloads them): the scene
+/// installs before its first Awake, without waiting.
+class SceneContext : public ObjectContext {
+public:
+    SceneContext();
+    ~SceneContext() override;
+
+    /// Installs for the scene now; a scene load does this when its objects are created.
+    void Install(const Scene& scene);
+
+    const std::vector<Handle<InstallerBehaviour>>& Installers() const { return m_installers; }
+    const std::vector<AssetReference>& AssetInstallers() const { return m_assetInstallers; }
+    const std::vector<AssetReference>& TemplateInstallers() const { return m_templateInstallers; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static const FieldRegistration<SceneContext> s_fields;
+
+    void StopListening();
+    void ReleaseAssets();
+
+    /// Component installers on scene objects, installed in list order.
+    std::vector<Handle<InstallerBehaviour>> m_installers;
+    /// Configuration assets that are installers.
+    std::vector<AssetReference> m_assetInstallers;
+    /// Templates whose roots carry component installers; instances go under this object.
+    std::vector<AssetReference> m_templateInstallers;
+    SceneManager* m_sceneManager = nullptr;
+    EventHandlerId m_sceneObjectsCreated = 0;
+};
+
+} // namespace engine
