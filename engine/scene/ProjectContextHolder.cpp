@@ -4,6 +4,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateInjection.h"
 
 namespace engine {
@@ -39,6 +41,35 @@ void ProjectContextHolder::EnsureInstalled() {
     m_context->Install();
     if (object != nullptr && !object->IsDestroyed()) {
         object->SetActive(true);
+    }
+}
+
+void ProjectContextHolder::WatchScenes(SceneManager& scenes) {
+    if (m_watched == &scenes) {
+        return;
+    }
+    m_watched = &scenes;
+    scenes.sceneObjectsCreated.Add([this, alive = std::weak_ptr<int>(m_lifetime)](Scene scene) {
+        if (!alive.expired()) {
+            InstallSceneContext(scene);
+        }
+    });
+}
+
+void ProjectContextHolder::InstallSceneContext(const Scene& scene) {
+    std::vector<SceneContext*> contexts;
+    for (GameObject* root : scene.GetRootGameObjects()) {
+        for (SceneContext* context : root->GetComponentsInChildren<SceneContext>(true)) {
+            contexts.push_back(context);
+        }
+    }
+    if (contexts.size() > 1) {
+        Log::Error("ProjectContextHolder: the scene '" + scene.Name() + "' has " +
+                   std::to_string(contexts.size()) + " scene contexts; only the first, on '" +
+                   contexts.front()->Name() + "', installs");
+    }
+    if (!contexts.empty()) {
+        contexts.front()->Install(scene);
     }
 }
 

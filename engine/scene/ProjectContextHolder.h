@@ -16,6 +16,7 @@ class Engine;
 class GameObject;
 class ProjectContext;
 class Scene;
+class SceneManager;
 
 /// The engine's application-wide context, found through the engine (engine.System<ProjectContextHolder>())
 /// rather than a global. The application configures it (installer lists, pre-install handlers) before the
@@ -40,6 +41,10 @@ public:
     void EnsureInstalled();
     bool IsInstalled() const;
 
+    /// Installs the scene context of every scene the manager builds, when its objects are created;
+    /// once per manager.
+    void WatchScenes(SceneManager& scenes);
+
     /// Queues setup for the scene's context (the scene of a load that has not built yet).
     void AddSceneSetup(const Scene& scene, SceneSetup setup);
     /// The setups queued for the scene, removed from the holder.
@@ -52,7 +57,12 @@ public:
     void LateUpdate(const Time& time) override;
 
 private:
+    void InstallSceneContext(const Scene& scene);
+
     std::unique_ptr<ProjectContext> m_context;
+    /// Scene handlers outlive the holder when the manager does; they check this first.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
+    SceneManager* m_watched = nullptr;
     Handle<GameObject> m_object;
     std::unordered_map<int, std::vector<SceneSetup>> m_sceneSetups;
 };

@@ -47,24 +47,20 @@ const FieldRegistration<SceneContext> SceneContext::s_fields =
         .Field("m_assetInstallers", &SceneContext::m_assetInstallers)
         .Field("m_templateInstallers", &SceneContext::m_templateInstallers);
 
-SceneContext::SceneContext() : m_sceneManager(SceneManager::Current()) {
-    if (m_sceneManager != nullptr) {
-        m_sceneObjectsCreated = m_sceneManager->sceneObjectsCreated.Add([this](Scene scene) {
-            if (scene.Handle() == GetGameObject().SceneId()) {
-                Install(scene);
-            }
-        });
+SceneContext::SceneContext() {
+    Engine* engine = Engine::Current();
+    SceneManager* scenes = engine != nullptr ? SceneManager::Of(*engine) : nullptr;
+    if (scenes != nullptr) {
+        engine->System<ProjectContextHolder>().WatchScenes(*scenes);
     }
 }
 
 SceneContext::~SceneContext() {
-    StopListening();
     Dispose();
     ReleaseAssets();
 }
 
 void SceneContext::Install(const Scene& scene) {
-    StopListening();
     const std::string place = "SceneContext of '" + scene.Name() + "'";
     Engine* engine = Engine::Current();
     if (IsInstalled() || engine == nullptr) {
@@ -105,16 +101,8 @@ void SceneContext::Install(const Scene& scene) {
 }
 
 void SceneContext::OnDestroy() {
-    StopListening();
     Dispose();
     ReleaseAssets();
-}
-
-void SceneContext::StopListening() {
-    if (m_sceneManager != nullptr && m_sceneObjectsCreated != 0) {
-        m_sceneManager->sceneObjectsCreated.Remove(m_sceneObjectsCreated);
-    }
-    m_sceneObjectsCreated = 0;
 }
 
 void SceneContext::ReleaseAssets() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/assets/AssetReference.h"
-#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/FieldRegistration.h"
 #include "engine/scene/InstallerBehaviour.h"
@@ -12,14 +11,14 @@
 namespace engine {
 
 class Scene;
-class SceneManager;
 
 /// The context of one scene, placed on a scene object ("SceneContext" in scene files). When the scene's
 /// objects exist and none has awoken, it makes the scene's container (a child of the application-wide
 /// one, installed first when needed), binds itself, applies the scene loader's setup, installs plain,
 /// asset, component and template installers in that order, injects every IInjectable component under
 /// the scene's roots (inactive ones too), makes non-lazy bindings and starts its kernel on the loop.
-/// Unloading the scene disposes all of it.
+/// Unloading the scene disposes all of it. The engine's ProjectContextHolder starts it; making one
+/// (a scene file being read does) sets the holder watching the engine's scene loads.
 ///   {"type": "SceneContext", "fields": {"m_installers": [{"$ref": "installer"}],
 ///    "m_assetInstallers": ["Configs/Game"], "m_templateInstallers": ["Templates/AudioInstaller"]}}
 /// Asset and template installers must be loaded already (a loading step preloads them): the scene
@@ -42,7 +41,6 @@ protected:
 private:
     static const FieldRegistration<SceneContext> s_fields;
 
-    void StopListening();
     void ReleaseAssets();
 
     /// Component installers on scene objects, installed in list order.
@@ -51,8 +49,6 @@ private:
     std::vector<AssetReference> m_assetInstallers;
     /// Templates whose roots carry component installers; instances go under this object.
     std::vector<AssetReference> m_templateInstallers;
-    SceneManager* m_sceneManager = nullptr;
-    EventHandlerId m_sceneObjectsCreated = 0;
 };
 
 } // namespace engine
