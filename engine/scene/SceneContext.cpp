@@ -11,8 +11,10 @@
 namespace engine {
 namespace {
 
-const auto sceneContextType =
-    TypeRegistration<SceneContext>("SceneContext").FullName("Engine.SceneContext").Base<ObjectContext>();
+const auto sceneContextType = TypeRegistration<SceneContext>("SceneContext")
+                                  .FullName("Engine.SceneContext")
+                                  .Base<ObjectContext>()
+                                  .Interface<IScenePreload>();
 
 /// The referenced asset when it is loaded already, holding it through the reference; else null, logged.
 template <typename T>
@@ -98,6 +100,16 @@ void SceneContext::Install(const Scene& scene) {
         InjectGameObject(container, *root);
     }
     Run(std::move(context));
+}
+
+void SceneContext::CollectPreloads(std::vector<std::string>& keys) const {
+    for (const std::vector<AssetReference>* references : {&m_assetInstallers, &m_templateInstallers}) {
+        for (const AssetReference& reference : *references) {
+            if (reference.RuntimeKeyIsValid()) {
+                keys.push_back(reference.RuntimeKey());
+            }
+        }
+    }
 }
 
 void SceneContext::OnDestroy() {

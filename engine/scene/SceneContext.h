@@ -5,6 +5,7 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/FieldRegistration.h"
+#include "engine/scene/IScenePreload.h"
 #include "engine/scene/InstallerBehaviour.h"
 #include "engine/scene/ObjectContext.h"
 
@@ -21,15 +22,17 @@ class Scene;
 /// (a scene file being read does) sets the holder watching the engine's scene loads.
 ///   {"type": "SceneContext", "fields": {"m_installers": [{"$ref": "installer"}],
 ///    "m_assetInstallers": ["Configs/Game"], "m_templateInstallers": ["Templates/AudioInstaller"]}}
-/// Asset and template installers must be loaded already (a loading step preloads them): the scene
-/// installs before its first Awake, without waiting.
-class SceneContext : public ObjectContext {
+/// Asset and template installers are loaded before the scene is built (the scene manager preloads them
+/// through its asset database); one that is not loaded by then is reported and skipped.
+class SceneContext : public ObjectContext, public IScenePreload {
 public:
     SceneContext();
     ~SceneContext() override;
 
     /// Installs for the scene now; a scene load does this when its objects are created.
     void Install(const Scene& scene);
+    /// The keys of the asset and template installers.
+    void CollectPreloads(std::vector<std::string>& keys) const override;
 
     const std::vector<Handle<InstallerBehaviour>>& Installers() const { return m_installers; }
     const std::vector<AssetReference>& AssetInstallers() const { return m_assetInstallers; }

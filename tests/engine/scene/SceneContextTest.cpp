@@ -82,11 +82,10 @@ protected:
         return *scene.GetRootGameObjects().front()->GetComponent<SceneContext>();
     }
 
-    /// A database over a content directory of config and template installers, with them loaded.
+    /// A database over a content directory of config and template installers, which scenes preload.
     void UseInstallerAssets() {
         using testing::ContentFixture;
         m_content.Catalog({ContentFixture::Entry("Configs/steps", "Config", "configs/steps.json"),
-                           ContentFixture::Entry("Configs/unloaded", "Config", "configs/steps.json"),
                            ContentFixture::Entry("Templates/steps", "Template", "templates/steps.json")});
         m_content.WriteJson("configs/steps.json",
                             {{"type", "AssetStepInstaller"}, {"fields", json::object()}});
@@ -97,19 +96,13 @@ protected:
         m_database->RegisterLoader(std::string(TemplateAssetLoader::Type),
                                    std::make_shared<TemplateAssetLoader>());
         m_engine.AddSystem(*m_database);
-        m_preloads.push_back(m_database->LoadAssetAsync("Configs/steps"));
-        m_preloads.push_back(m_database->LoadAssetAsync("Templates/steps"));
-        m_engine.Step();
-        for (const AssetOperationHandle& preload : m_preloads) {
-            ASSERT_EQ(preload.Status(), AssetStatus::Succeeded) << preload.OperationException();
-        }
+        m_scenes.SetAssetDatabase(m_database->WeakSelf());
     }
 
     testing::ContentFixture m_content;
     Engine m_engine;
     SceneManager& m_scenes;
     std::shared_ptr<AssetDatabase> m_database;
-    std::vector<AssetOperationHandle> m_preloads;
 };
 
 TEST_F(SceneContextTest, AComponentInstallersServiceReachesTheScenesComponentsBeforeTheyAwake) {
@@ -148,6 +141,7 @@ TEST_F(SceneContextTest, InstallersRunPlainThenAssetThenComponentThenTemplate) {
                  context.AddExtraBindings([](DiContainer&) { Journal().Add("extra"); });
              });
 
+    // The asset and template installers were loaded by the scene load itself, before the scene was built.
     EXPECT_EQ(Journal().Take(), "plain asset component template extra");
     // The template installer's instance lives under the context's object.
     EXPECT_NE(scene.GetRootGameObjects().front()->GetTransform().Find("TemplateSteps(Clone)"), nullptr);
@@ -191,16 +185,17 @@ TEST_F(SceneContextTest, TheApplicationContextInstallsBeforeTheFirstSceneWhichRe
 
 TEST_F(SceneContextTest, MissingBindingsAndUnloadedInstallersAreLoggedAndTheSceneStillLoads) {
     UseInstallerAssets();
+    // Without the database, the scene manager cannot preload the installer.
+    m_scenes.SetAssetDatabase({});
     LogCapture log;
-    Load("Lonely", {ContextRoot({{"m_assetInstallers", {"Configs/unloaded"}}}),
+    Load("Lonely", {ContextRoot({{"m_assetInstallers", {"Configs/steps"}}}),
                     Object("Hero", {Component("WiredGreeter", {{"m_label", "h"}})})});
 
     EXPECT_EQ(Journal().Take(), "Awake h:");
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "DiContainer 'Lonely': no binding for 'Greeting', needed by 'WiredGreeter'"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "SceneContext of 'Lonely': the asset installer 'Configs/unloaded' "
-                             "is not loaded yet"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SceneContext of 'Lonely': the asset installer 'Configs/steps' "
+                                              "is not loaded yet"));
 }
 
 } // namespace
