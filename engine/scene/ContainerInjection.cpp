@@ -29,6 +29,14 @@ void QueueForInject(DiContainer& container, Component& component) {
                              });
 }
 
+void QueueForInject(DiContainer& container, const std::vector<Handle<Component>>& components) {
+    for (const Handle<Component>& component : components) {
+        if (component) {
+            QueueForInject(container, *component);
+        }
+    }
+}
+
 void InjectGameObject(DiContainer& container, GameObject& object) {
     for (Component* component : object.GetComponentsInChildren<Component>(true)) {
         QueueForInject(container, *component);

@@ -18,14 +18,9 @@ const auto gameObjectContextType = TypeRegistration<GameObjectContext>("GameObje
 void GameObjectContext::Install(DiContainer& parent, const std::vector<Handle<Component>>& components) {
     auto context = std::make_unique<Context>(Name(), parent.shared_from_this());
     for (InstallerBehaviour* installer : GetGameObject().GetComponents<InstallerBehaviour>()) {
-        // Not owned: the object owns its components; the context drops these once installed.
-        context->ComponentInstallers().emplace_back(std::shared_ptr<ComponentInstaller>(), installer);
+        AddComponentInstaller(*context, *installer);
     }
-    for (const Handle<Component>& component : components) {
-        if (component) {
-            QueueForInject(context->Container(), *component);
-        }
-    }
+    QueueForInject(context->Container(), components);
     Run(std::move(context));
 }
 

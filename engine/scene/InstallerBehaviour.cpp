@@ -1,6 +1,7 @@
 #include "engine/scene/InstallerBehaviour.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/di/Context.h"
 
 namespace engine {
 namespace {
@@ -11,4 +12,9 @@ const auto installerBehaviourType = TypeRegistration<InstallerBehaviour>("Instal
                                         .Interface<ComponentInstaller>();
 
 } // namespace
+
+void AddComponentInstaller(Context& context, InstallerBehaviour& installer) {
+    context.ComponentInstallers().emplace_back(std::shared_ptr<ComponentInstaller>(), &installer);
+}
+
 } // namespace engine

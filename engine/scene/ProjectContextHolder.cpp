@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/scene/ContainerInjection.h"
+#include "engine/scene/InstallerBehaviour.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
@@ -30,18 +33,39 @@ void ProjectContextHolder::EnsureInstalled() {
     if (m_context->IsInstalled()) {
         return;
     }
+    if (m_objectTemplate != nullptr) {
+        auto made = std::make_shared<std::vector<Handle<Component>>>();
+        InstantiateSettings settings;
+        settings.onComponentCreated = [made](Component& component) { made->emplace_back(&component); };
+        settings.beforeAwake = [this, made](GameObject& root) { InstallOn(root, *made); };
+        if (m_objectTemplate->Instantiate(settings) != nullptr) {
+            return;
+        }
+    }
     // Kept inactive while installing, so template instances made now awake only once injected.
     GameObject* object = GameObject::Create("ProjectContext");
-    if (object != nullptr) {
-        GameObject::DontDestroyOnLoad(*object);
-        object->SetActive(false);
-        m_object = object;
-        UseTemplatesUnder(*m_context, object->GetTransform());
+    if (object == nullptr) {
+        m_context->Install();
+        return;
     }
-    m_context->Install();
-    if (object != nullptr && !object->IsDestroyed()) {
+    object->SetActive(false);
+    InstallOn(*object, {});
+    if (!object->IsDestroyed()) {
         object->SetActive(true);
     }
+}
+
+void ProjectContextHolder::InstallOn(GameObject& object, const std::vector<Handle<Component>>& components) {
+    object.SetName("ProjectContext");
+    GameObject::DontDestroyOnLoad(object);
+    m_object = &object;
+    UseTemplatesUnder(*m_context, object.GetTransform());
+    for (InstallerBehaviour* installer : object.GetComponents<InstallerBehaviour>()) {
+        AddComponentInstaller(*m_context, *installer);
+    }
+    QueueForInject(m_context->Container(), components);
+    m_context->Install();
+    m_context->ComponentInstallers().clear();
 }
 
 void ProjectContextHolder::WatchScenes(SceneManager& scenes) {
@@ -70,6 +94,9 @@ void ProjectContextHolder::InstallSceneContext(const Scene& scene) {
     }
     if (!contexts.empty()) {
         contexts.front()->Install(scene);
+    } else if (!TakeSceneSetups(scene).empty()) {
+        Log::Warning("ProjectContextHolder: the scene '" + scene.Name() +
+                     "' has no scene context; the setup its loader gave is dropped");
     }
 }
 

@@ -10,11 +10,13 @@
 
 namespace engine {
 
+class Component;
 class Context;
 class DiContainer;
 class Engine;
 class GameObject;
 class ProjectContext;
+class ObjectTemplate;
 class Scene;
 class SceneManager;
 
@@ -37,7 +39,15 @@ public:
     DiContainer& Container() const;
     const std::shared_ptr<DiContainer>& ContainerPtr() const;
 
-    /// Runs the pre-install handlers and installs, once; later calls do nothing.
+    /// The template the "ProjectContext" object is made from: its root's component installers are the
+    /// context's own (installed after the asset installers), its components are injected from the context.
+    /// Without one the object is empty. Set before installing.
+    void SetObjectTemplate(std::shared_ptr<const ObjectTemplate> objectTemplate) {
+        m_objectTemplate = std::move(objectTemplate);
+    }
+
+    /// Makes the "ProjectContext" object (kept across loads), runs the pre-install handlers and installs,
+    /// all before any of the object's components awakes; once, later calls do nothing.
     void EnsureInstalled();
     bool IsInstalled() const;
 
@@ -58,11 +68,14 @@ public:
 
 private:
     void InstallSceneContext(const Scene& scene);
+    /// Installs with the object as the home of the context's template instances.
+    void InstallOn(GameObject& object, const std::vector<Handle<Component>>& components);
 
     std::unique_ptr<ProjectContext> m_context;
     /// Scene handlers outlive the holder when the manager does; they check this first.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
     SceneManager* m_watched = nullptr;
+    std::shared_ptr<const ObjectTemplate> m_objectTemplate;
     Handle<GameObject> m_object;
     std::unordered_map<int, std::vector<SceneSetup>> m_sceneSetups;
 };

@@ -81,7 +81,7 @@ void SceneContext::Install(const Scene& scene) {
     }
     for (std::size_t i = 0; i < m_installers.size(); ++i) {
         if (InstallerBehaviour* installer = m_installers[i].Get()) {
-            context->ComponentInstallers().emplace_back(std::shared_ptr<ComponentInstaller>(), installer);
+            AddComponentInstaller(*context, *installer);
         } else {
             Log::Error(place + ": component installer " + std::to_string(i) + " is missing");
         }

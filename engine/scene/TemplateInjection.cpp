@@ -32,11 +32,7 @@ GameObject* InstantiateTemplate(DiContainer& container, const ObjectTemplate& ob
                 context->Install(container, *made);
             }
         } else {
-            for (const Handle<Component>& component : *made) {
-                if (component) {
-                    QueueForInject(container, *component);
-                }
-            }
+            QueueForInject(container, *made);
         }
         if (beforeAwake) {
             beforeAwake(root);

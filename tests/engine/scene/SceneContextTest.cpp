@@ -183,6 +183,26 @@ TEST_F(SceneContextTest, TheApplicationContextInstallsBeforeTheFirstSceneWhichRe
     EXPECT_EQ(Journal().Take(), "Awake h:app");
 }
 
+TEST_F(SceneContextTest, TheApplicationObjectsInstallersAreTheContextsOwnAndItsComponentsAreInjected) {
+    std::string error;
+    const auto objectTemplate = ObjectTemplate::Read(
+        {{"root", Object("AppRoot", {Component("GreetingInstaller", {{"m_text", "app object"}}),
+                                     Component("WiredGreeter", {{"m_label", "app"}})})}},
+        "templates/app.json", error);
+    ASSERT_NE(objectTemplate, nullptr) << error;
+    Project().SetObjectTemplate(objectTemplate);
+    Project().EnsureInstalled();
+
+    EXPECT_EQ(Journal().Take(), "Awake app:app object");
+    GameObject* object = GameObject::Find("ProjectContext");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->SceneId(), GameObject::kDontDestroyOnLoadScene);
+    Load("Later",
+         {ContextRoot(json::object()), Object("Hero", {Component("WiredGreeter", {{"m_label", "h"}})})});
+    EXPECT_EQ(Journal().Take(), "Awake h:app object");
+    EXPECT_NE(GameObject::Find("ProjectContext"), nullptr);
+}
+
 TEST_F(SceneContextTest, MissingBindingsAndUnloadedInstallersAreLoggedAndTheSceneStillLoads) {
     UseInstallerAssets();
     // Without the database, the scene manager cannot preload the installer.
