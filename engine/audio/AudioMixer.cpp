@@ -81,6 +81,14 @@ void AudioMixer::SetMute(VoiceId voice, bool mute) {
     }
 }
 
+void AudioMixer::PauseVoice(VoiceId voice, bool paused) {
+    std::lock_guard lock(m_mutex);
+    if (Voice* v = Find(voice)) {
+        v->paused = paused;
+        Record("pause", v->clip->Name(), paused ? 1.0f : 0.0f);
+    }
+}
+
 bool AudioMixer::IsPlaying(VoiceId voice) const {
     std::lock_guard lock(m_mutex);
     return Find(voice) != nullptr;
@@ -121,6 +129,9 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
         return;
     }
     for (Voice& voice : m_voices) {
+        if (voice.paused) {
+            continue;
+        }
         const AudioClip& clip = *voice.clip;
         const double step = voice.settings.pitch * clip.SampleRate() / sampleRate;
         const double length = static_cast<double>(clip.FrameCount());
@@ -152,6 +163,9 @@ void AudioMixer::Advance(float seconds) {
         return;
     }
     for (Voice& voice : m_voices) {
+        if (voice.paused) {
+            continue;
+        }
         const double length = static_cast<double>(voice.clip->FrameCount());
         voice.position += static_cast<double>(seconds) * voice.settings.pitch * voice.clip->SampleRate();
         if (voice.position >= length && voice.settings.loop) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -35,6 +36,19 @@ public:
                  C& object = *static_cast<T*>(owner);
                  return ReadFieldValue(value, object.*member, context);
              }});
+        return *this;
+    }
+
+    /// A field reached through an accessor that returns a reference into the object (a member
+    /// function or a callable taking T&), for values a component keeps inside a member of its own.
+    template <typename Accessor>
+    requires std::is_lvalue_reference_v<std::invoke_result_t<Accessor, T&>> FieldRegistration&
+    Property(std::string name, Accessor accessor) {
+        m_table.Add({std::move(name),
+                     [accessor](void* owner, const nlohmann::json& value, FieldReadContext& context) {
+                         return ReadFieldValue(value, std::invoke(accessor, *static_cast<T*>(owner)),
+                                               context);
+                     }});
         return *this;
     }
 
