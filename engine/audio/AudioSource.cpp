@@ -38,7 +38,8 @@ AudioMixer* AudioSource::Mixer() {
 }
 
 AudioMixer::VoiceSettings AudioSource::Settings(float volumeScale, bool loop) const {
-    return {m_volume * volumeScale, m_pitch, loop, m_mute};
+    // Scene files fill the fields directly, so they are kept in range here too.
+    return {std::clamp(m_volume, 0.0f, 1.0f) * volumeScale, std::max(0.0f, m_pitch), loop, m_mute};
 }
 
 void AudioSource::ForgetFinished() {
@@ -78,6 +79,12 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::SetPitch(float pitch) {
+    if (pitch < 0.0f) {
+        // The mixer only plays forwards; a negative pitch would run a voice off its clip's start.
+        Log::Warning("AudioSource::SetPitch on '" + Name() + "': pitch " + std::to_string(pitch) +
+                     " is below 0, using 0");
+        pitch = 0.0f;
+    }
     m_pitch = pitch;
     ForEachVoice([this](VoiceId voice, float) { m_mixer->SetPitch(voice, m_pitch); });
 }

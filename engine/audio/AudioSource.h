@@ -21,6 +21,7 @@ public:
     /// Clamped to 0..1.
     void SetVolume(float volume);
     float Pitch() const { return m_pitch; }
+    /// Playback speed; below 0 is refused (logged) and taken as 0.
     void SetPitch(float pitch);
     bool Loop() const { return m_loop; }
     void SetLoop(bool loop);
