@@ -35,6 +35,8 @@ VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSetti
     Record("play", clip->Name(), settings.volume);
     const VoiceId id = m_nextId++;
     m_voices.push_back({id, std::move(clip), settings});
+    // Voices only play forwards: a negative pitch would walk off the clip's start.
+    m_voices.back().settings.pitch = std::max(0.0f, settings.pitch);
     return id;
 }
 
@@ -63,7 +65,7 @@ void AudioMixer::SetVolume(VoiceId voice, float volume) {
 void AudioMixer::SetPitch(VoiceId voice, float pitch) {
     std::lock_guard lock(m_mutex);
     if (Voice* v = Find(voice)) {
-        v->settings.pitch = pitch;
+        v->settings.pitch = std::max(0.0f, pitch);
     }
 }
 

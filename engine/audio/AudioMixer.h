@@ -37,6 +37,7 @@ public:
     void Stop(VoiceId voice);
     void StopAll();
     void SetVolume(VoiceId voice, float volume);
+    /// Below 0 counts as 0 (as in Play): voices only play forwards.
     void SetPitch(VoiceId voice, float pitch);
     void SetLoop(VoiceId voice, bool loop);
     void SetMute(VoiceId voice, bool mute);

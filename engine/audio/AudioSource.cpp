@@ -38,8 +38,8 @@ AudioMixer* AudioSource::Mixer() {
 }
 
 AudioMixer::VoiceSettings AudioSource::Settings(float volumeScale, bool loop) const {
-    // Scene files fill the fields directly, so they are kept in range here too.
-    return {std::clamp(m_volume, 0.0f, 1.0f) * volumeScale, std::max(0.0f, m_pitch), loop, m_mute};
+    // Scene files fill the volume directly, so it is kept in range here too.
+    return {std::clamp(m_volume, 0.0f, 1.0f) * volumeScale, m_pitch, loop, m_mute};
 }
 
 void AudioSource::ForgetFinished() {

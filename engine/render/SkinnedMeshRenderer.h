@@ -39,7 +39,8 @@ public:
     }
 
     /// Writes the mesh in its current pose into out: vertices and normals relative to this renderer
-    /// (with useScale its scale stays in the vertices), colours, uvs and triangles of the shared mesh.
+    /// (with useScale its scale stays in the vertices), colours, first uv channel and triangles of the
+    /// shared mesh.
     /// A destroyed bone leaves its vertices at their bind position. Without a mesh and skin, out is
     /// cleared and an error names the renderer.
     void BakeMesh(Mesh& out, bool useScale = false) const;
