@@ -14,63 +14,66 @@ namespace {
 const auto audioSourceType =
     TypeRegistration<AudioSource>("AudioSource").FullName("Engine.AudioSource").Base<Behaviour>();
 
+const auto audioSourceFields =
+    FieldRegistration<AudioSource>()
+        .Property<float>("volume", [](AudioSource& source, const float& v) { source.SetVolume(v); })
+        .Property<float>("pitch", [](AudioSource& source, const float& v) { source.SetPitch(v); })
+        .Property<bool>("loop", [](AudioSource& source, const bool& v) { source.SetLoop(v); })
+        .Property<bool>("mute", [](AudioSource& source, const bool& v) { source.SetMute(v); })
+        .Property<bool>("playOnAwake", [](AudioSource& source, const bool& v) { source.SetPlayOnAwake(v); });
+
 } // namespace
 
-const bool AudioSource::s_fieldsRegistered = (FieldRegistration<AudioSource>()
-                                                  .Field("m_volume", &AudioSource::m_volume)
-                                                  .Field("m_pitch", &AudioSource::m_pitch)
-                                                  .Field("m_loop", &AudioSource::m_loop)
-                                                  .Field("m_mute", &AudioSource::m_mute)
-                                                  .Field("m_playOnAwake", &AudioSource::m_playOnAwake),
-                                              true);
+AudioSource::AudioSource(std::shared_ptr<AudioMixer> mixer) : m_mixer(std::move(mixer)), m_detached(true) {
+    if (!m_mixer) {
+        Log::Error("AudioSource: made without a mixer; it plays nothing");
+    }
+}
+
+AudioSource::~AudioSource() {
+    StopEverything();
+}
+
+const std::string& AudioSource::Name() const {
+    static const std::string detachedName = "AudioSource";
+    return m_detached ? detachedName : Component::Name();
+}
 
 AudioMixer* AudioSource::Mixer() {
-    if (m_mixer == nullptr) {
+    if (!m_mixer && !m_detached) {
         Engine* engine = Engine::Current();
         if (engine == nullptr) {
             Log::Error("AudioSource on '" + Name() +
                        "': no engine is running, so there is nothing to play on");
             return nullptr;
         }
-        m_mixer = &engine->System<AudioSystem>().Mixer();
+        m_mixer = engine->System<AudioSystem>().SharedMixer();
     }
-    return m_mixer;
+    return m_mixer.get();
 }
 
 AudioMixer::VoiceSettings AudioSource::Settings(float volumeScale, bool loop) const {
-    // Scene files fill the volume directly, so it is kept in range here too.
-    return {std::clamp(m_volume, 0.0f, 1.0f) * volumeScale, m_pitch, loop, m_mute};
+    return {m_volume * volumeScale, m_pitch, loop, m_mute};
 }
 
-void AudioSource::ForgetFinished() {
-    if (m_mixer != nullptr) {
+void AudioSource::ForgetFinishedOneShots() {
+    if (m_mixer) {
         std::erase_if(m_oneShots, [this](const OneShot& shot) { return !m_mixer->IsPlaying(shot.voice); });
     }
 }
 
 template <typename Apply>
 void AudioSource::ForEachVoice(Apply&& apply) {
-    if (m_mixer == nullptr) {
+    if (!m_mixer) {
         return;
     }
-    ForgetFinished();
+    ForgetFinishedOneShots();
     if (m_voice != 0) {
         apply(m_voice, 1.0f);
     }
     for (const OneShot& shot : m_oneShots) {
         apply(shot.voice, shot.volumeScale);
     }
-}
-
-void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
-    if (clip == m_clip) {
-        return;
-    }
-    if (m_voice != 0 && m_mixer != nullptr) {
-        m_mixer->Stop(m_voice);
-    }
-    m_voice = 0;
-    m_clip = std::move(clip);
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -80,7 +83,7 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::SetPitch(float pitch) {
     if (pitch < 0.0f) {
-        // The mixer only plays forwards; a negative pitch would run a voice off its clip's start.
+        // The mixer only plays forwards.
         Log::Warning("AudioSource::SetPitch on '" + Name() + "': pitch " + std::to_string(pitch) +
                      " is below 0, using 0");
         pitch = 0.0f;
@@ -91,7 +94,7 @@ void AudioSource::SetPitch(float pitch) {
 
 void AudioSource::SetLoop(bool loop) {
     m_loop = loop;
-    if (m_voice != 0 && m_mixer != nullptr) {
+    if (m_voice != 0 && m_mixer) {
         m_mixer->SetLoop(m_voice, loop);
     }
 }
@@ -118,6 +121,13 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    if (m_voice != 0 && m_mixer) {
+        m_mixer->Stop(m_voice);
+    }
+    m_voice = 0;
+}
+
+void AudioSource::StopEverything() {
     ForEachVoice([this](VoiceId voice, float) { m_mixer->Stop(voice); });
     m_voice = 0;
     m_oneShots.clear();
@@ -148,7 +158,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
         return;
     }
     UnPause();
-    ForgetFinished();
+    ForgetFinishedOneShots();
     const VoiceId voice = mixer->Play(std::move(clip), Settings(volumeScale, false));
     if (voice != 0) {
         m_oneShots.push_back({voice, volumeScale});
@@ -156,16 +166,11 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 }
 
 bool AudioSource::IsPlaying() const {
-    if (m_paused || m_mixer == nullptr) {
-        return false;
-    }
-    return (m_voice != 0 && m_mixer->IsPlaying(m_voice)) ||
-           std::any_of(m_oneShots.begin(), m_oneShots.end(),
-                       [this](const OneShot& shot) { return m_mixer->IsPlaying(shot.voice); });
+    return !m_paused && m_voice != 0 && m_mixer && m_mixer->IsPlaying(m_voice);
 }
 
 float AudioSource::Time() const {
-    return m_voice != 0 && m_mixer != nullptr ? m_mixer->Time(m_voice) : 0.0f;
+    return m_voice != 0 && m_mixer ? m_mixer->Time(m_voice) : 0.0f;
 }
 
 void AudioSource::OnEnable() {
@@ -175,7 +180,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    Stop();
+    StopEverything();
 }
 
 } // namespace engine

@@ -67,20 +67,22 @@ const auto lifetimeFields = FieldRegistration<ParticleLifetimeModules>("Particle
                                 .Field("sizeEnabled", &ParticleLifetimeModules::sizeEnabled)
                                 .Field("size", &ParticleLifetimeModules::size);
 
-} // namespace
+const auto particleSystemFields =
+    FieldRegistration<ParticleSystem>()
+        .Property<ParticleMainModule>(
+            "main", [](ParticleSystem& system, const ParticleMainModule& v) { system.Main() = v; })
+        .Property<ParticleEmissionModule>(
+            "emission",
+            [](ParticleSystem& system, const ParticleEmissionModule& v) { system.Emission() = v; })
+        .Property<ParticleShapeModule>(
+            "shape", [](ParticleSystem& system, const ParticleShapeModule& v) { system.Shape() = v; })
+        .Property<ParticleLifetimeModules>(
+            "lifetime",
+            [](ParticleSystem& system, const ParticleLifetimeModules& v) { system.Lifetime() = v; })
+        .Property<bool>("useUnscaledTime",
+                        [](ParticleSystem& system, const bool& v) { system.SetUseUnscaledTime(v); });
 
-const bool ParticleSystem::s_fieldsRegistered =
-    (FieldRegistration<ParticleSystem>()
-         .Property(
-             "main", [](ParticleSystem& system) -> auto& { return system.m_simulation.main; })
-         .Property(
-             "emission", [](ParticleSystem& system) -> auto& { return system.m_simulation.emission; })
-         .Property(
-             "shape", [](ParticleSystem& system) -> auto& { return system.m_simulation.shape; })
-         .Property(
-             "lifetime", [](ParticleSystem& system) -> auto& { return system.m_simulation.lifetime; })
-         .Field("m_useUnscaledTime", &ParticleSystem::m_useUnscaledTime),
-     true);
+} // namespace
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) const {
     std::vector<ParticleSystem*> targets{const_cast<ParticleSystem*>(this)};

@@ -14,9 +14,10 @@ class Time;
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 /// A particle effect on a game object: the simulation's modules (authored in scenes as "main",
-/// "emission", "shape" and "lifetime"), ticked each Update while enabled and drawn by the render
-/// system as camera-facing quads. Play, Stop, Pause, Clear and Simulate act on the child particle
-/// systems too unless told otherwise (active ones, this object's first, then depth first).
+/// "emission", "shape" and "lifetime", each a whole module whose unnamed values take their defaults), ticked
+/// each Update while enabled and drawn by the render system as camera-facing quads. Play, Stop, Pause, Clear
+/// and Simulate act on the child particle systems too unless told otherwise (active ones, this object's
+/// first, then depth first).
 class ParticleSystem : public Behaviour {
 public:
     ParticleMainModule& Main() { return m_simulation.main; }
@@ -70,8 +71,6 @@ private:
     std::vector<ParticleSystem*> Targets(bool withChildren) const;
     void FollowTransform();
     void Tick(const engine::Time& time);
-
-    static const bool s_fieldsRegistered;
 
     ParticleSimulation m_simulation;
     bool m_useUnscaledTime = false;

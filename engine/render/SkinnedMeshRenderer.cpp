@@ -7,7 +7,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/FieldRegistration.h"
 
 namespace engine {
 namespace {
@@ -23,12 +22,6 @@ bool SeenByACamera(const RenderFrame& frame, int layer) {
 }
 
 } // namespace
-
-const bool SkinnedMeshRenderer::s_fieldsRegistered =
-    (FieldRegistration<SkinnedMeshRenderer>()
-         .Field("m_bones", &SkinnedMeshRenderer::m_bones)
-         .Field("m_rootBone", &SkinnedMeshRenderer::m_rootBone),
-     true);
 
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh,
                                         std::shared_ptr<const SkinnedMeshData> skin) {

@@ -55,8 +55,6 @@ protected:
     void OnDisable() override;
 
 private:
-    static const bool s_fieldsRegistered;
-
     std::shared_ptr<Mesh> m_sharedMesh;
     std::shared_ptr<const SkinnedMeshData> m_skin;
     std::vector<Handle<Transform>> m_bones;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include <string>
 #include <type_traits>
 
@@ -39,15 +40,18 @@ public:
         return *this;
     }
 
-    /// A field reached through an accessor that returns a reference into the object (a member
-    /// function or a callable taking T&), for values a component keeps inside a member of its own.
-    template <typename Accessor>
-    requires std::is_lvalue_reference_v<std::invoke_result_t<Accessor, T&>> FieldRegistration&
-    Property(std::string name, Accessor accessor) {
-        m_table.Add({std::move(name),
-                     [accessor](void* owner, const nlohmann::json& value, FieldReadContext& context) {
-                         return ReadFieldValue(value, std::invoke(accessor, *static_cast<T*>(owner)),
-                                               context);
+    /// A value the file sets through a setter, for state that is not a plain member
+    /// (a camera's settings, a renderer's material built from a description).
+    template <typename V>
+    FieldRegistration& Property(std::string name, std::function<void(T&, const V&)> setter) {
+        m_table.Add({std::move(name), [setter = std::move(setter)](void* owner, const nlohmann::json& value,
+                                                                   FieldReadContext& context) {
+                         V read{};
+                         if (!ReadFieldValue(value, read, context)) {
+                             return false;
+                         }
+                         setter(*static_cast<T*>(owner), read);
+                         return true;
                      }});
         return *this;
     }

@@ -75,7 +75,7 @@ TEST_F(AudioSourceTest, LoopingClipOutlivesItsLength) {
     EXPECT_EQ(Mixer().PlayingCount(), 0u);
 }
 
-TEST_F(AudioSourceTest, OneShotsOverlapAtScaledVolumeAndStopTakesThemAll) {
+TEST_F(AudioSourceTest, OneShotsOverlapAtScaledVolumeAndOutliveStop) {
     AudioSource& source = AddSource("Sounds");
     source.SetVolume(0.8f);
     source.Play();
@@ -86,28 +86,24 @@ TEST_F(AudioSourceTest, OneShotsOverlapAtScaledVolumeAndStopTakesThemAll) {
               (std::vector<std::string>{"beep=" + std::to_string(0.8f), "click=" + std::to_string(0.4f),
                                         "click=" + std::to_string(0.2f)}));
     source.Stop();
-    EXPECT_EQ(Mixer().PlayingCount(), 0u);
-    EXPECT_EQ(Calls("stop").size(), 3u);
-}
-
-TEST_F(AudioSourceTest, OneShotAloneCountsAsPlayingUntilItEnds) {
-    AudioSource& source = AddSource("Sounds");
-    source.PlayOneShot(m_click);
-    EXPECT_TRUE(source.IsPlaying());
-    m_engine.Run(8);
     EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Mixer().PlayingCount(), 2u) << "Stop ends the clip only";
+    m_engine.Run(8);
+    EXPECT_EQ(Mixer().PlayingCount(), 0u) << "one-shots end with their clip";
 }
 
 TEST_F(AudioSourceTest, VolumeAndMuteReachSoundsAlreadyPlaying) {
     AudioSource& source = AddSource("Sounds");
+    source.Play();
     source.PlayOneShot(m_click, 0.5f);
     source.SetVolume(0.6f);
-    EXPECT_EQ(Calls("volume"), std::vector<std::string>{"click=" + std::to_string(0.3f)});
+    EXPECT_EQ(Calls("volume"),
+              (std::vector<std::string>{"beep=" + std::to_string(0.6f), "click=" + std::to_string(0.3f)}));
     source.SetVolume(3.0f);
     EXPECT_FLOAT_EQ(source.Volume(), 1.0f);
     source.SetMute(true);
     EXPECT_TRUE(source.Mute());
-    EXPECT_TRUE(source.IsPlaying()) << "a muted sound still plays";
+    EXPECT_TRUE(source.IsPlaying()) << "a muted clip still plays";
 }
 
 TEST_F(AudioSourceTest, PauseHoldsTheClipWhereItIs) {
@@ -125,9 +121,10 @@ TEST_F(AudioSourceTest, PauseHoldsTheClipWhereItIs) {
     EXPECT_GT(source.Time(), held);
 }
 
-TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
+TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDisablingStopsEverySound) {
     AudioSource& source = AddSource("Ambience", true);
     EXPECT_TRUE(source.IsPlaying());
+    source.PlayOneShot(m_click);
     source.GetGameObject().SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(Mixer().PlayingCount(), 0u);
@@ -170,6 +167,24 @@ TEST_F(AudioSourceTest, NegativePitchIsRefusedSoTheVoiceStillEnds) {
     EXPECT_FALSE(source.IsPlaying()) << "double speed ends a 0.25 s clip within 8 frames";
 }
 
+TEST_F(AudioSourceTest, DetachedSourcePlaysOnItsOwnMixerAndStopsWhenDestroyed) {
+    auto mixer = std::make_shared<AudioMixer>();
+    LogCapture log;
+    {
+        AudioSource source(mixer);
+        source.SetClip(m_beep);
+        source.Play();
+        source.PlayOneShot(m_click);
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_EQ(mixer->PlayingCount(), 2u);
+        source.SetClip(nullptr);
+        source.Play();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "'AudioSource'"));
+    }
+    EXPECT_EQ(mixer->PlayingCount(), 0u);
+    EXPECT_EQ(Mixer().PlayingCount(), 0u) << "nothing went to the engine's mixer";
+}
+
 TEST_F(AudioSourceTest, SettingsAreFilledFromSceneFields) {
     GameObject* object = GameObject::Create("Authored");
     object->SetActive(false);
@@ -177,8 +192,8 @@ TEST_F(AudioSourceTest, SettingsAreFilledFromSceneFields) {
     FieldReadContext context("scene.json");
     ASSERT_TRUE(FieldRegistry::Instance().ReadObject(
         *TypeRegistry::Instance().Find<AudioSource>(), source,
-        nlohmann::json::parse(R"({"m_volume": 0.3, "m_pitch": 1.5, "m_loop": true, "m_mute": true,
-                                  "m_playOnAwake": false})"),
+        nlohmann::json::parse(R"({"volume": 0.3, "pitch": 1.5, "loop": true, "mute": true,
+                                  "playOnAwake": false})"),
         context))
         << context.Error();
     EXPECT_FLOAT_EQ(source->Volume(), 0.3f);

@@ -135,7 +135,7 @@ TEST_F(ParticleSystemTest, ModulesAreFilledFromSceneFields) {
                  "startColor": {"min": "#FF0000", "max": "#FF0000"}, "playOnAwake": false},
         "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "minCount": 7, "maxCount": 9}]},
         "shape": {"type": "Sphere", "radius": 2},
-        "m_useUnscaledTime": true
+        "useUnscaledTime": true
     })");
     FieldReadContext context("effect.json");
     ASSERT_TRUE(FieldRegistry::Instance().ReadObject(*TypeRegistry::Instance().Find<ParticleSystem>(), system,
