@@ -1,11 +1,14 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/FieldReadContext.h"
+#include "engine/scene/FieldRegistry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -123,6 +126,20 @@ TEST_F(SkinnedMeshRendererTest, BakingWithoutASkinSaysWhichRenderer) {
     m_renderer->BakeMesh(baked);
     EXPECT_TRUE(baked.Vertices().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'Body'"));
+}
+
+TEST_F(SkinnedMeshRendererTest, MaterialsAndBonesAreAuthoredFromSceneFields) {
+    FieldReadContext context("body.json");
+    ASSERT_TRUE(FieldRegistry::Instance().ReadObject(
+        *TypeRegistry::Instance().Find<SkinnedMeshRenderer>(), m_renderer,
+        nlohmann::json::parse(R"({"materials": [{"shader": "Lit/VertexColor", "color": "#FF0000"}, {}],
+                                  "bones": [null], "rootBone": null})"),
+        context))
+        << context.Error();
+    ASSERT_EQ(m_renderer->SharedMaterials().size(), 2u);
+    EXPECT_EQ(m_renderer->SharedMaterial()->GetColor("_BaseColor", Color::White), Color::Red);
+    ASSERT_EQ(m_renderer->Bones().size(), 1u);
+    EXPECT_EQ(m_renderer->RootBone(), nullptr);
 }
 
 } // namespace
