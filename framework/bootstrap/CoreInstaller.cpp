@@ -1,0 +1,25 @@
+#include "framework/bootstrap/CoreInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "engine/signals/SignalBusInstaller.h"
+#include "framework/commands/ActionCommand.h"
+#include "framework/commands/CustomMacroCommandsFactory.h"
+#include "framework/commands/MacroCommandsFactory.h"
+#include "framework/commands/ParallelCommand.h"
+#include "framework/commands/SequenceCommand.h"
+
+namespace framework {
+
+void CoreInstaller::InstallBindings(engine::DiContainer& container) {
+    engine::SignalBusInstaller::Install(container);
+    BindCommandFactories(container);
+}
+
+void CoreInstaller::BindCommandFactories(engine::DiContainer& container) {
+    container.BindFactory<MacroCommandsFactory>().FromFactory<CustomMacroCommandsFactory>();
+    container.BindFactory<SequenceCommand::Factory>();
+    container.BindFactory<ParallelCommand::Factory>();
+    container.BindFactory<ActionCommand::Factory>();
+}
+
+} // namespace framework
