@@ -38,6 +38,8 @@ protected:
     }
     void OnUILoaded(bool result) override {
         DependedUiBase::OnUILoaded(result);
+        // The UI's own load ends too, so the module's next load starts the start panel's load again.
+        this->OnAssetsLoaded(result);
         GetModule()->OnAssetsLoaded(result);
     }
     void OnUIShowed() override {

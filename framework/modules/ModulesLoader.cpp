@@ -56,7 +56,7 @@ ModulesLoader::GetModuleLoader(std::string_view name,
 
 void ModulesLoader::LoadModuleOnce(const std::string& name, std::function<void(bool)> callback) {
     if (auto running = m_loadingModules.find(name); running != m_loadingModules.end()) {
-        running->second.push_back(std::move(callback));
+        running->second.waiting.push_back(std::move(callback));
         return;
     }
     std::shared_ptr<AbstractCommand> loader = GetModuleLoader(name);
@@ -64,7 +64,7 @@ void ModulesLoader::LoadModuleOnce(const std::string& name, std::function<void(b
         callback(false);
         return;
     }
-    m_loadingModules[name].push_back(std::move(callback));
+    m_loadingModules[name] = RunningLoad{loader, {std::move(callback)}};
     std::weak_ptr<int> alive = m_lifetime;
     loader->Completed.Add([this, alive, name](ICommand&, bool success) {
         if (alive.expired()) {
@@ -74,8 +74,10 @@ void ModulesLoader::LoadModuleOnce(const std::string& name, std::function<void(b
         if (waiting == m_loadingModules.end()) {
             return;
         }
-        const std::vector<std::function<void(bool)>> callbacks = std::move(waiting->second);
+        // The entry goes before anyone hears, so a waiter may start a new load of the module.
+        RunningLoad finished = std::move(waiting->second);
         m_loadingModules.erase(waiting);
+        const std::vector<std::function<void(bool)>>& callbacks = finished.waiting;
         for (const auto& waiter : callbacks) {
             waiter(success);
         }

@@ -58,8 +58,12 @@ private:
     /// Weak: the application-wide container owns this loader.
     std::weak_ptr<engine::DiContainer> m_container;
     std::shared_ptr<ISceneLoader> m_sceneLoader;
-    /// Module loads that run now, with everyone waiting on them.
-    std::map<std::string, std::vector<std::function<void(bool)>>, std::less<>> m_loadingModules;
+    /// A module load that runs now, held until it ends, with everyone waiting on it.
+    struct RunningLoad {
+        std::shared_ptr<AbstractCommand> command;
+        std::vector<std::function<void(bool)>> waiting;
+    };
+    std::map<std::string, RunningLoad, std::less<>> m_loadingModules;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
