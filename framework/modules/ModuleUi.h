@@ -51,4 +51,14 @@ protected:
     }
 };
 
+/// A module UI that reads the arguments of its module's current show (none while the module is hidden).
+template <typename TModule, typename TShowArgs>
+class ModuleUiWithArgs : public ModuleUi<TModule> {
+public:
+    std::shared_ptr<TShowArgs> Args() const {
+        const auto& module = this->GetModule();
+        return module != nullptr ? module->Args() : nullptr;
+    }
+};
+
 } // namespace framework

@@ -28,15 +28,19 @@ namespace framework::testing {
 class TestModule : public Module {
 public:
     int inits = 0;
-    int deInits = 0;
-    std::vector<std::string>* order = nullptr;
+    /// Counted outside, since the module's memory goes with its object.
+    int* deInits = nullptr;
 
 protected:
     void OnInit() override {
         Module::OnInit();
         ++inits;
     }
-    void OnDeInit() override { ++deInits; }
+    void OnDeInit() override {
+        if (deInits != nullptr) {
+            ++*deInits;
+        }
+    }
 };
 
 class OtherModule : public Module {};

@@ -15,6 +15,8 @@ TEST_F(ModuleLifecycleTest, ANonDependentModuleLoadsAndShowsWithinTheCallsAndKee
     engine::GameObject* root = Root<TestModule>("Shop");
     engine::GameObject* environment = engine::GameObject::Create("Environment");
     auto* module = root->GetComponent<TestModule>();
+    int deInits = 0;
+    module->deInits = &deInits;
     module->SetEnvironment(environment);
     auto container = m_app->CreateSubContainer("Shop");
     LoadModuleSceneCommand::ExtraBindingsFromSceneObjects(*container, {root});
@@ -49,7 +51,7 @@ TEST_F(ModuleLifecycleTest, ANonDependentModuleLoadsAndShowsWithinTheCallsAndKee
     m_engine.Step();
     source.OnNext(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"init 1", "show 1", "init 2"}));
-    EXPECT_EQ(module->deInits, 1);
+    EXPECT_EQ(deInits, 1);
     container->Dispose();
 }
 
