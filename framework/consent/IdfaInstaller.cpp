@@ -1,0 +1,19 @@
+#include "framework/consent/IdfaInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "engine/platform/Platform.h"
+#include "framework/consent/IdfaController.h"
+#include "framework/consent/IdfaWaiter.h"
+
+namespace framework {
+
+void IdfaInstaller::InstallBindings(engine::DiContainer& container) {
+    const auto platform = container.TryResolve<engine::Platform>();
+    if (!platform || !platform->IsIPhone()) {
+        return;
+    }
+    container.Bind<IdfaController>().AsSingle();
+    container.Bind<IWaiter>().To<IdfaWaiter>().AsCached();
+}
+
+} // namespace framework

@@ -1,0 +1,42 @@
+#include "framework/loading/SplashScreenController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/log/Log.h"
+#include "framework/loading/StepDeadline.h"
+#include "framework/utils/SmallExtensions.h"
+
+namespace framework {
+
+namespace {
+const auto registration =
+    engine::TypeRegistration<SplashScreenController>("SplashScreenController").Base<engine::Behaviour>();
+}
+
+void SplashScreenController::Initialize() {
+    GetGameObject().SetActive(true);
+    m_showScreensRoutine = StartRoutine(ShowScreensRoutine());
+}
+
+engine::Routine SplashScreenController::ShowScreensRoutine() {
+    engine::Animator* animator = m_animator.Get();
+    if (animator == nullptr) {
+        engine::Log::Error(
+            "SplashScreenController: ShowScreensRoutine: no animator is set, the splash is skipped");
+        co_return;
+    }
+    animator->SetSpeed(m_screenTime > 0.0f ? 1.0f / m_screenTime : 1.0f);
+    animator->SetTrigger("show");
+    StepDeadline deadline(m_timeout);
+    do {
+        co_await engine::NextFrame();
+    } while (m_animator && m_animator->GetCurrentStateInfo(0).name != "default" &&
+             !deadline.Passed("SplashScreenController: ShowScreensRoutine: the splash animation"));
+}
+
+void SplashScreenController::DeInitialize() {
+    BehaviourExtension::TryStopRoutine(*this, m_showScreensRoutine);
+    GetGameObject().SetActive(false);
+}
+
+} // namespace framework
