@@ -1,7 +1,9 @@
 #include "framework/loading/AbstractWaiter.h"
 
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/rx/Observable.h"
+
+#include <utility>
 
 namespace framework {
 
@@ -16,25 +18,23 @@ std::shared_ptr<AbstractCommand> AbstractWaiter::GetWaiter() {
 
 void AbstractWaiter::Execute(ActionCommand::CompletionCallback callback) {
     m_completedCallback = std::move(callback);
-    if (!WaitResult()) {
-        // Disposed by the destructor, so the poll never outlives this gate.
-        m_waitResult = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t) {
-            if (WaitResult()) {
-                m_waitResult.Dispose();
-            }
-        });
+    engine::Engine* running = engine::Engine::Current();
+    if (running == nullptr) {
+        engine::Log::Error("AbstractWaiter: Execute: no engine is running, the gate cannot report");
+        return;
     }
+    m_waitResult =
+        running->Routines().Start(WaitResult(), engine::RoutineOwner{m_lifetime, this, "AbstractWaiter"});
     Execute();
 }
 
-bool AbstractWaiter::WaitResult() {
-    if (!m_completed) {
-        return false;
+engine::Routine AbstractWaiter::WaitResult() {
+    while (!m_completed) {
+        co_await engine::NextFrame();
     }
     if (m_completedCallback) {
         std::exchange(m_completedCallback, {})(m_result);
     }
-    return true;
 }
 
 void AbstractWaiter::Complete(bool result) {

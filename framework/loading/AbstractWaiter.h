@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/di/Dependencies.h"
-#include "engine/rx/Disposable.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "framework/commands/ActionCommand.h"
 #include "framework/loading/IWaiter.h"
 
@@ -19,8 +20,6 @@ public:
         m_commandFactory = std::move(commandFactory);
     }
 
-    ~AbstractWaiter() override { m_waitResult.Dispose(); }
-
     /// A new command whose action is this gate's work.
     std::shared_ptr<AbstractCommand> GetWaiter() override;
 
@@ -32,14 +31,16 @@ protected:
 
 private:
     void Execute(ActionCommand::CompletionCallback callback);
-    /// One check of the poll: reports the result once Complete has been called.
-    bool WaitResult();
+    /// Checks at once, then once a frame; reports the result once Complete has been called.
+    engine::Routine WaitResult();
 
     std::shared_ptr<ActionCommand::Factory> m_commandFactory;
     ActionCommand::CompletionCallback m_completedCallback;
     bool m_completed = false;
     bool m_result = false;
-    engine::Disposable m_waitResult;
+    engine::RoutineHandle m_waitResult;
+    /// Owns the poll: it never resumes once this gate is gone.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 } // namespace framework

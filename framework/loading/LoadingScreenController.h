@@ -20,7 +20,7 @@ public:
 
     void Initialize(bool showHalvernLogo);
     /// A new target; the bar first snaps to the previous one.
-    void ChangeProgress(float value);
+    virtual void ChangeProgress(float value);
     void EndProgress();
     void DeInitialize();
     void StopUpdateRoutine();
