@@ -1,10 +1,21 @@
 #include "framework/geo/IpApiInstaller.h"
 
+#include "engine/assets/AssetReadContext.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "framework/geo/IpApiService.h"
 #include "framework/geo/IpApiWaiter.h"
 
 namespace framework {
+
+namespace {
+const auto registration =
+    engine::TypeRegistration<IpApiInstaller>("IpApiInstaller").Base<ConfigComponentInstaller>();
+}
+
+void IpApiInstaller::Read(const nlohmann::json& fields, engine::AssetReadContext& context) {
+    context.ReadField(fields, "m_ipApiConfig", m_ipApiConfig);
+}
 
 void IpApiInstaller::InstallBindings(engine::DiContainer& container) {
     if (!m_ipApiConfig) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/di/Installer.h"
+#include "framework/bootstrap/ConfigComponentInstaller.h"
 #include "framework/geo/IpApiConfig.h"
 
 #include <memory>
@@ -8,14 +8,12 @@
 namespace framework {
 
 /// Binds the geo lookup: its settings, the service and its start-up gate.
-class IpApiInstaller : public engine::ComponentInstaller {
+class IpApiInstaller : public ConfigComponentInstaller {
 public:
-    explicit IpApiInstaller(std::shared_ptr<IpApiConfig> ipApiConfig)
-        : m_ipApiConfig(std::move(ipApiConfig)) {}
-    void InstallBindings(engine::DiContainer& container) override;
-
-private:
     std::shared_ptr<IpApiConfig> m_ipApiConfig;
+
+    void InstallBindings(engine::DiContainer& container) override;
+    void Read(const nlohmann::json& fields, engine::AssetReadContext& context) override;
 };
 
 } // namespace framework

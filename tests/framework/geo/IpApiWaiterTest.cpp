@@ -20,7 +20,9 @@ protected:
         config->m_url = server.Url();
         framework::CoreInstaller::BindCommandFactories(*container);
         container->Bind<engine::WebClient>().FromInstance(web);
-        framework::IpApiInstaller(config).InstallBindings(*container);
+        framework::IpApiInstaller installer;
+        installer.m_ipApiConfig = config;
+        installer.InstallBindings(*container);
         container->FinishInstall();
     }
 
