@@ -38,6 +38,23 @@ GameObject* GameObject::NewInRunningEngine(std::string name) {
     return registry.Adopt(std::unique_ptr<GameObject>(new GameObject(registry, std::move(name))));
 }
 
+GameObject* GameObject::Create(std::string name, Transform* parent, const TypeInfo& transformType) {
+    const TypeInfo* base = TypeRegistry::Instance().Find<Transform>();
+    const std::shared_ptr<void> made =
+        transformType.IsA(*base) ? transformType.Upcast(transformType.Create(), *base) : nullptr;
+    if (!made) {
+        Log::Error("GameObject::Create('" + name + "'): '" + transformType.Name() +
+                   "' is not a Transform type that can be created");
+        return nullptr;
+    }
+    GameObject* object = NewInRunningEngine(std::move(name));
+    if (object != nullptr) {
+        object->AttachTransform(std::shared_ptr<Transform>(made, static_cast<Transform*>(made.get())),
+                                parent);
+    }
+    return object;
+}
+
 void GameObject::AttachTransform(std::shared_ptr<Transform> transform, Transform* parent) {
     if (parent != nullptr && parent->IsDestroyed()) {
         Log::Error("GameObject::Create('" + m_name + "'): the parent is destroyed; created as a root");

@@ -29,6 +29,9 @@ public:
     /// Null, with an error logged, when no engine is running.
     template <std::derived_from<Transform> TTransform = Transform>
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    /// The same with the transform type known by registration only (scene files name it).
+    /// Null, logged, when the type is not a creatable Transform or no engine is running.
+    static GameObject* Create(std::string name, Transform* parent, const TypeInfo& transformType);
 
     ~GameObject() override;
 

@@ -27,9 +27,8 @@ ScreenOrientation Platform::Orientation() const {
     return m_screenHeight >= m_screenWidth ? ScreenOrientation::Portrait : ScreenOrientation::Landscape;
 }
 
-ScreenRect Platform::SafeArea() const {
-    const ScreenRect screen{0.0f, 0.0f, static_cast<float>(m_screenWidth),
-                            static_cast<float>(m_screenHeight)};
+Rect Platform::SafeArea() const {
+    const Rect screen{0.0f, 0.0f, static_cast<float>(m_screenWidth), static_cast<float>(m_screenHeight)};
     if (!m_safeArea) {
         return screen;
     }
@@ -41,7 +40,7 @@ ScreenRect Platform::SafeArea() const {
     return {left, bottom, right - left, top - bottom};
 }
 
-void Platform::SetSafeArea(std::optional<ScreenRect> area) {
+void Platform::SetSafeArea(std::optional<Rect> area) {
     m_safeArea = area;
 }
 

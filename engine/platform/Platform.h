@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/math/Rect.h"
 #include "engine/platform/DeviceKind.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/ScreenRect.h"
 
 #include <filesystem>
 #include <optional>
@@ -46,9 +46,9 @@ public:
     void SetScreenSize(int width, int height);
     ScreenOrientation Orientation() const;
     /// The part of the screen free of notches and rounded corners; the whole screen until set.
-    ScreenRect SafeArea() const;
+    Rect SafeArea() const;
     /// The part is clipped to the screen; nullopt goes back to the whole screen.
-    void SetSafeArea(std::optional<ScreenRect> area);
+    void SetSafeArea(std::optional<Rect> area);
 
     Haptics& GetHaptics() { return m_haptics; }
     const Haptics& GetHaptics() const { return m_haptics; }
@@ -81,7 +81,7 @@ private:
     std::string m_language;
     int m_screenWidth = 1080;
     int m_screenHeight = 1920;
-    std::optional<ScreenRect> m_safeArea;
+    std::optional<Rect> m_safeArea;
     Haptics m_haptics;
     bool m_quitRequested = false;
     int m_targetFrameRate = -1;

@@ -11,8 +11,8 @@ using engine::DeviceKind;
 using engine::HapticImpact;
 using engine::Platform;
 using engine::PlatformSettings;
+using engine::Rect;
 using engine::ScreenOrientation;
-using engine::ScreenRect;
 
 TEST(PlatformTest, SettingsGiveKindLanguageAndDataPath) {
     const Platform platform(PlatformSettings{DeviceKind::IPhone, "zh_CN", "/tmp/saves"});
@@ -41,14 +41,14 @@ TEST(PlatformTest, ScreenOrientationAndSafeArea) {
     engine::Log::SetConsoleEnabled(false);
     Platform platform;
     EXPECT_EQ(platform.Orientation(), ScreenOrientation::Portrait);
-    EXPECT_EQ(platform.SafeArea(), (ScreenRect{0, 0, 1080, 1920}));
+    EXPECT_EQ(platform.SafeArea(), (Rect{0, 0, 1080, 1920}));
 
-    platform.SetSafeArea(ScreenRect{0, 60, 1080, 1800});
-    EXPECT_EQ(platform.SafeArea(), (ScreenRect{0, 60, 1080, 1800}));
+    platform.SetSafeArea(Rect{0, 60, 1080, 1800});
+    EXPECT_EQ(platform.SafeArea(), (Rect{0, 60, 1080, 1800}));
 
     platform.SetScreenSize(1600, 900);
     EXPECT_EQ(platform.Orientation(), ScreenOrientation::Landscape);
-    EXPECT_EQ(platform.SafeArea(), (ScreenRect{0, 60, 1080, 840}));
+    EXPECT_EQ(platform.SafeArea(), (Rect{0, 60, 1080, 840}));
 
     engine::LogCapture capture;
     platform.SetScreenSize(0, 900);
@@ -56,7 +56,7 @@ TEST(PlatformTest, ScreenOrientationAndSafeArea) {
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Platform::SetScreenSize"));
 
     platform.SetSafeArea(std::nullopt);
-    EXPECT_EQ(platform.SafeArea(), (ScreenRect{0, 0, 1600, 900}));
+    EXPECT_EQ(platform.SafeArea(), (Rect{0, 0, 1600, 900}));
 }
 
 TEST(PlatformTest, HapticsCountAndForwardOnlyWhileEnabled) {

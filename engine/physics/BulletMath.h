@@ -1,0 +1,26 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+/// Conversions between the engine's glm values and Bullet's.
+inline btVector3 ToBullet(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline btTransform ToBullet(const glm::vec3& position, const glm::quat& rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+inline glm::vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline glm::quat FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+} // namespace engine

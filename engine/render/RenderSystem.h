@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+/// The scene side of rendering: the enabled cameras, mesh renderers and lights register here, and
+/// BuildFrame turns them into the renderer's draw list. Renderers whose material uses the voxel shader
+/// are grouped into instanced batches: one per mesh, layer and shared look ("_BaseColor", "ColorEnd",
+/// "_MainTex"), each renderer's own "ColorStart" and "Transition" becoming its instance's.
+class RenderSystem : public FrameSystem {
+public:
+    /// The drawable size of the screen in pixels; cameras without a target texture map onto it.
+    glm::ivec2 ScreenSize() const { return m_screenSize; }
+    void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
+    RenderSettings& Settings() { return m_settings; }
+
+    /// Fills the frame from the registered objects (UI is the caller's to add).
+    void BuildFrame(RenderFrame& frame) const;
+    /// Builds the frame and draws it.
+    void Render(Renderer& renderer);
+
+    const std::vector<Camera*>& Cameras() const { return m_cameras; }
+
+private:
+    friend class Camera;
+    friend class MeshRenderer;
+    friend class Light;
+
+    void AddCamera(Camera& camera);
+    void RemoveCamera(const Camera& camera);
+    void AddRenderer(MeshRenderer& renderer);
+    void RemoveRenderer(MeshRenderer& renderer);
+    void AddLight(Light& light);
+    void RemoveLight(const Light& light);
+
+    std::vector<Camera*> m_cameras;
+    std::vector<MeshRenderer*> m_renderers;
+    std::vector<Light*> m_lights;
+    glm::ivec2 m_screenSize{540, 960};
+    RenderSettings m_settings;
+    RenderFrame m_frame;
+};
+
+} // namespace engine

@@ -1,0 +1,417 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/gl/GlMaterialUniforms.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture2D> MakeSoftDot() {
+    constexpr int kSize = 32;
+    auto dot = std::make_shared<Texture2D>(kSize, kSize, Color32(255, 255, 255, 0));
+    dot->name = "SoftDot";
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float falloff = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+            dot->SetPixel(x, y,
+                          Color32(255, 255, 255, static_cast<std::uint8_t>(255.0f * falloff * falloff)));
+        }
+    }
+    dot->Apply();
+    return dot;
+}
+
+void SetViewportAndScissor(const Rect& rect) {
+    const auto x = static_cast<GLint>(std::lround(rect.x));
+    const auto y = static_cast<GLint>(std::lround(rect.y));
+    const auto w = static_cast<GLsizei>(std::lround(rect.width));
+    const auto h = static_cast<GLsizei>(std::lround(rect.height));
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+}
+
+} // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create() {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major * 10 + minor < 33) {
+        Log::Error("GlRenderer::Create: OpenGL " + std::to_string(major) + "." + std::to_string(minor) +
+                   " is older than the 3.3 the renderer needs");
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    if (!renderer->Init()) {
+        return nullptr;
+    }
+    return renderer;
+}
+
+bool GlRenderer::Init() {
+    if (!m_mesh.Build(BuiltinShaders::kLitVertexColor, GlShaderSources::MeshVertex(false),
+                      GlShaderSources::Fragment(false)) ||
+        !m_meshGradient.Build(BuiltinShaders::kGradient, GlShaderSources::MeshVertex(false),
+                              GlShaderSources::Fragment(true)) ||
+        !m_voxel.Build(BuiltinShaders::kVoxelInstanced, GlShaderSources::MeshVertex(true),
+                       GlShaderSources::Fragment(false)) ||
+        !m_ui.Init()) {
+        return false;
+    }
+    m_stream = std::make_unique<GlStreamMesh>();
+    m_softDot = MakeSoftDot();
+
+    glGenBuffers(1, &m_instanceBuffer);
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &m_instanceBuffer);
+}
+
+GLuint GlRenderer::InstancedArray(GlMeshData& mesh) {
+    if (mesh.instancedVertexArray != 0) {
+        return mesh.instancedVertexArray;
+    }
+    glGenVertexArrays(1, &mesh.instancedVertexArray);
+    glBindVertexArray(mesh.instancedVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    GlMeshVertex::BindAttributes();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(CubeInstance));
+    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              offset(offsetof(CubeInstance, world) + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, offset(offsetof(CubeInstance, color)));
+    glVertexAttribDivisor(8, 1);
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, offset(offsetof(CubeInstance, transition)));
+    glVertexAttribDivisor(9, 1);
+    glBindVertexArray(0);
+    return mesh.instancedVertexArray;
+}
+
+void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
+    m_cache.Flush();
+    m_drawCalls = 0;
+    m_screenSize = screenSize;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.screenClear.r, frame.screenClear.g, frame.screenClear.b, frame.screenClear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const FramePlan plan = FramePlan::Make(frame);
+    for (const CameraPass& pass : plan.passes) {
+        DrawPass(frame, pass);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_drawCalls += m_ui.Draw(
+        plan.screenUi, Rect(0.0f, 0.0f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)),
+        m_cache);
+}
+
+void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
+    const CameraView& camera = *pass.camera;
+    const CameraView& base = *pass.base;
+    if (base.targetTexture) {
+        const GlTargetData* target = m_cache.Target(*base.targetTexture);
+        if (target == nullptr) {
+            return;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    // An overlay draws into its base camera's target, through its own viewport rect.
+    const glm::vec2 size = base.TargetSize(glm::vec2(m_screenSize));
+    const Rect pixels(camera.viewport.x * size.x, camera.viewport.y * size.y, camera.viewport.width * size.x,
+                      camera.viewport.height * size.y);
+    if (pixels.width < 1.0f || pixels.height < 1.0f) {
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    SetViewportAndScissor(pixels);
+    glDepthMask(GL_TRUE);
+    const CameraClear clear = &camera == &base ? camera.clear : CameraClear::DepthOnly;
+    if (clear == CameraClear::SolidColor) {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (clear == CameraClear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    const glm::mat4 viewProjection =
+        camera.ProjectionMatrix(pixels.width / pixels.height) * camera.ViewMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Front faces wind clockwise in the engine's left-handed axes.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    for (const MeshDraw* draw : pass.meshes) {
+        if (!GlMaterialUniforms::IsTransparent(draw->material)) {
+            DrawMesh(frame, *draw, viewProjection);
+        }
+    }
+    for (const InstancedCubeBatch* batch : pass.cubeBatches) {
+        DrawCubes(frame, *batch, viewProjection);
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const MeshDraw* draw : pass.meshes) {
+        if (GlMaterialUniforms::IsTransparent(draw->material)) {
+            DrawMesh(frame, *draw, viewProjection);
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    DrawLines(pass, viewProjection);
+    DrawParticles(pass, viewProjection);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    if (!pass.ui.empty()) {
+        m_drawCalls += m_ui.Draw(pass.ui, pixels, m_cache);
+    }
+}
+
+GlProgram& GlRenderer::ProgramFor(const Material* material, bool& lit) {
+    lit = true;
+    if (material == nullptr) {
+        return m_mesh;
+    }
+    const std::string& shader = material->ShaderName();
+    if (shader == BuiltinShaders::kGradient) {
+        lit = false;
+        return m_meshGradient;
+    }
+    if (shader == BuiltinShaders::kUnlitColor || shader == BuiltinShaders::kUiSprite) {
+        lit = false;
+        return m_mesh;
+    }
+    if (shader != BuiltinShaders::kLitVertexColor && m_warnedShaders.insert(shader).second) {
+        Log::Warning("GlRenderer: material '" + material->name + "' names the unknown shader '" + shader +
+                     "'; it is drawn lit with vertex colours");
+    }
+    return m_mesh;
+}
+
+void GlRenderer::ApplyLight(GlProgram& program, const RenderFrame& frame, bool lit) {
+    glUniform1i(program.Uniform("uLit"), lit ? 1 : 0);
+    if (!lit) {
+        return;
+    }
+    const float length = glm::length(frame.light.direction);
+    const glm::vec3 direction =
+        length > 1e-6f ? frame.light.direction / length : glm::vec3(0.0f, -1.0f, 0.0f);
+    const glm::vec3 color =
+        glm::vec3(frame.light.color.r, frame.light.color.g, frame.light.color.b) * frame.light.intensity;
+    const glm::vec3 ambient(frame.settings.ambient.r, frame.settings.ambient.g, frame.settings.ambient.b);
+    glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
+    glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(color));
+    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+}
+
+void GlRenderer::DrawMesh(const RenderFrame& frame, const MeshDraw& draw, const glm::mat4& viewProjection) {
+    if (draw.mesh == nullptr || draw.mesh->Vertices().empty()) {
+        return;
+    }
+    const Color baseColor = GlMaterialUniforms::BaseColor(draw.material);
+    if (baseColor.a <= 0.0f) {
+        // Fully transparent: the game hides meshes this way and nothing would show.
+        return;
+    }
+    bool lit = true;
+    GlProgram& program = ProgramFor(draw.material, lit);
+    program.Use();
+    ApplyLight(program, frame, lit);
+    if (&program == &m_meshGradient) {
+        GlMaterialUniforms::ApplyGradient(program, *draw.material);
+    }
+    glUniformMatrix4fv(program.Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(draw.world));
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform4fv(program.Uniform("uBaseColor"), 1, &baseColor.r);
+    glUniform1i(program.Uniform("uMainTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_cache.Texture(GlMaterialUniforms::MainTexture(draw.material)));
+
+    const GlMeshData& data = m_cache.Upload(*draw.mesh);
+    glBindVertexArray(data.vertexArray);
+    for (std::size_t s = 0; s < data.subMeshes.size(); ++s) {
+        if (draw.subMesh >= 0 && static_cast<std::size_t>(draw.subMesh) != s) {
+            continue;
+        }
+        const auto [first, count] = data.subMeshes[s];
+        if (count > 0) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+            ++m_drawCalls;
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawCubes(const RenderFrame& frame, const InstancedCubeBatch& batch,
+                           const glm::mat4& viewProjection) {
+    if (batch.instances.empty()) {
+        return;
+    }
+    const Color baseColor = GlMaterialUniforms::BaseColor(batch.material);
+    const Color colorEnd =
+        batch.material != nullptr ? batch.material->GetColor("ColorEnd", Color::White) : Color::White;
+    m_voxel.Use();
+    ApplyLight(m_voxel, frame, true);
+    glUniformMatrix4fv(m_voxel.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform4fv(m_voxel.Uniform("uBaseColor"), 1, &baseColor.r);
+    glUniform4fv(m_voxel.Uniform("uColorEnd"), 1, &colorEnd.r);
+    glUniform1i(m_voxel.Uniform("uMainTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_cache.Texture(GlMaterialUniforms::MainTexture(batch.material)));
+    const Mesh& mesh = batch.mesh != nullptr ? *batch.mesh : m_cube;
+    GlMeshData& data = m_cache.Upload(mesh);
+    glBindVertexArray(InstancedArray(data));
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(CubeInstance)),
+                 batch.instances.data(), GL_STREAM_DRAW);
+    for (const auto& [first, count] : data.subMeshes) {
+        if (count > 0) {
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
+                                    static_cast<GLsizei>(batch.instances.size()));
+            ++m_drawCalls;
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::UseUnlit(const glm::mat4& viewProjection) {
+    m_mesh.Use();
+    glUniform1i(m_mesh.Uniform("uLit"), 0);
+    const glm::mat4 identity(1.0f);
+    glUniformMatrix4fv(m_mesh.Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix4fv(m_mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform4fv(m_mesh.Uniform("uBaseColor"), 1, &Color::White.r);
+    glUniform1i(m_mesh.Uniform("uMainTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::DrawLines(const CameraPass& pass, const glm::mat4& viewProjection) {
+    if (pass.lines.empty()) {
+        return;
+    }
+    const CameraView& camera = *pass.camera;
+    std::vector<GlMeshVertex>& vertices = m_stream->Vertices();
+    for (const LineStrip* line : pass.lines) {
+        for (std::size_t i = 0; i + 1 < line->points.size(); ++i) {
+            const glm::vec3 a = line->points[i];
+            const glm::vec3 b = line->points[i + 1];
+            const glm::vec3 toCamera =
+                camera.projection == CameraProjection::Orthographic ? -camera.Forward() : camera.position - a;
+            glm::vec3 side = glm::cross(b - a, toCamera);
+            const float length = glm::length(side);
+            if (length < 1e-9f) {
+                continue;
+            }
+            side *= line->width * 0.5f / length;
+            const GlMeshVertex corners[4] = {{a - side, {}, line->color, {}},
+                                             {a + side, {}, line->color, {}},
+                                             {b + side, {}, line->color, {}},
+                                             {b - side, {}, line->color, {}}};
+            vertices.insert(vertices.end(),
+                            {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+        }
+    }
+    UseUnlit(viewProjection);
+    glBindTexture(GL_TEXTURE_2D, m_cache.Texture(nullptr));
+    if (m_stream->Draw()) {
+        ++m_drawCalls;
+    }
+}
+
+void GlRenderer::DrawParticles(const CameraPass& pass, const glm::mat4& viewProjection) {
+    if (pass.particles.empty()) {
+        return;
+    }
+    const CameraView& camera = *pass.camera;
+    const glm::vec3 right = camera.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up = camera.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    UseUnlit(viewProjection);
+    for (const ParticleBatch* batch : pass.particles) {
+        std::vector<GlMeshVertex>& vertices = m_stream->Vertices();
+        for (const ParticleQuad& particle : batch->particles) {
+            const float angle = glm::radians(particle.rotation);
+            const float half = particle.size * 0.5f;
+            const glm::vec3 x = (right * std::cos(angle) + up * std::sin(angle)) * half;
+            const glm::vec3 y = (up * std::cos(angle) - right * std::sin(angle)) * half;
+            const glm::vec3 p = particle.position;
+            const GlMeshVertex corners[4] = {{p - x - y, {}, particle.color, {0, 0, 0, 0}},
+                                             {p - x + y, {}, particle.color, {0, 1, 0, 0}},
+                                             {p + x + y, {}, particle.color, {1, 1, 0, 0}},
+                                             {p + x - y, {}, particle.color, {1, 0, 0, 0}}};
+            vertices.insert(vertices.end(),
+                            {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+        }
+        glBlendFunc(GL_SRC_ALPHA, batch->additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBindTexture(GL_TEXTURE_2D,
+                      m_cache.Texture(batch->texture != nullptr ? batch->texture : m_softDot.get()));
+        if (m_stream->Draw()) {
+            ++m_drawCalls;
+        }
+    }
+}
+
+std::shared_ptr<Texture2D> GlRenderer::ReadPixels(const RenderTexture* source) {
+    glm::ivec2 size = m_screenSize;
+    if (source != nullptr) {
+        const GlTargetData* target = m_cache.Target(const_cast<RenderTexture&>(*source));
+        if (target == nullptr) {
+            return nullptr;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        size = source->Size();
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+    }
+    if (size.x < 1 || size.y < 1) {
+        Log::Error("GlRenderer::ReadPixels: nothing has been drawn yet");
+        return nullptr;
+    }
+    std::vector<Color32> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (source == nullptr) {
+        // The window's alpha channel is not part of the composed image.
+        for (Color32& pixel : pixels) {
+            pixel.a = 255;
+        }
+    }
+    auto image = Texture2D::FromPixels(size.x, size.y, std::move(pixels));
+    if (image) {
+        image->name = source != nullptr ? source->name : "Screen";
+    }
+    return image;
+}
+
+} // namespace engine
