@@ -18,6 +18,14 @@ constexpr float kGatesStart = 0.05f;
 constexpr float kGatesEnd = 0.3f;
 } // namespace
 
+const engine::FieldRegistration<CoreLoader> CoreLoader::s_fields =
+    engine::FieldRegistration<CoreLoader>()
+        .Field("m_splashScreenController", &CoreLoader::m_splashScreenController)
+        .Field("m_loadingScreenController", &CoreLoader::m_loadingScreenController)
+        .Field("m_camera", &CoreLoader::m_camera)
+        .Field("m_stepTimeout", &CoreLoader::m_stepTimeout)
+        .Field("m_useHalvernLoadings", &CoreLoader::m_useHalvernLoadings);
+
 void CoreLoader::Inject(std::shared_ptr<IWaitersController> waitersController,
                         std::shared_ptr<AppSubLoadersController> appSubLoadersController,
                         std::shared_ptr<IStartScenes> scenes) {

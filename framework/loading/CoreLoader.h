@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/di/Dependencies.h"
 #include "engine/di/IInjectable.h"
+#include "engine/scene/FieldRegistration.h"
 #include "framework/loading/AppSubLoadersController.h"
 #include "framework/loading/IStartScenes.h"
 #include "framework/loading/IWaitersController.h"
@@ -57,6 +58,8 @@ private:
     std::shared_ptr<AppSubLoadersController> m_appSubLoadersController;
     std::shared_ptr<IStartScenes> m_scenes;
     bool m_useHalvernLoadings = true;
+
+    static const engine::FieldRegistration<CoreLoader> s_fields;
 };
 
 } // namespace framework

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/FieldRegistration.h"
 #include "framework/utils/SmallExtensions.h"
 
 #include <algorithm>
@@ -14,7 +15,10 @@ namespace framework {
 namespace {
 const auto registration =
     engine::TypeRegistration<LoadingScreenController>("LoadingScreenController").Base<engine::Behaviour>();
-}
+const auto fields = engine::FieldRegistration<LoadingScreenController>()
+                        .Field("m_usePercents", &LoadingScreenController::m_usePercents)
+                        .Field("m_speed", &LoadingScreenController::m_speed);
+} // namespace
 
 void LoadingScreenController::Initialize(bool showHalvernLogo) {
     if (m_view) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/scene/FieldRegistration.h"
 #include "framework/loading/StepDeadline.h"
 #include "framework/utils/SmallExtensions.h"
 
@@ -11,7 +12,11 @@ namespace framework {
 namespace {
 const auto registration =
     engine::TypeRegistration<SplashScreenController>("SplashScreenController").Base<engine::Behaviour>();
-}
+const auto fields = engine::FieldRegistration<SplashScreenController>()
+                        .Field("m_screenTime", &SplashScreenController::m_screenTime)
+                        .Field("m_animator", &SplashScreenController::m_animator)
+                        .Field("m_timeout", &SplashScreenController::m_timeout);
+} // namespace
 
 void SplashScreenController::Initialize() {
     GetGameObject().SetActive(true);
