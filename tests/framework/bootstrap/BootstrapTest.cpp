@@ -10,6 +10,7 @@
 #include "framework/bootstrap/CoreInstaller.h"
 #include "framework/bootstrap/CoreLoaderConfigs.h"
 #include "framework/bootstrap/CoreLoadingInstaller.h"
+#include "framework/bootstrap/EngineServicesInstaller.h"
 #include "framework/bootstrap/LoaderConfigs.h"
 #include "framework/bootstrap/RootSingletonManager.h"
 #include "framework/loading/AppSubLoadersController.h"
@@ -31,17 +32,6 @@ struct ConfiguredAsset : engine::AssetInstaller {
 };
 struct OrderedAsset : ConfiguredAsset, framework::IOrder {
     std::int32_t Order() const override { return -75; }
-};
-
-/// Binds the engine services the app gives the application-wide context.
-struct AppServices : engine::Installer {
-    explicit AppServices(engine::DeviceKind kind) { settings.deviceKind = kind; }
-    void InstallBindings(engine::DiContainer& container) override {
-        container.Bind<engine::Platform>().FromInstance(std::make_shared<engine::Platform>(settings));
-        container.Bind<engine::WebClient>().FromInstance(web);
-    }
-    engine::PlatformSettings settings;
-    std::shared_ptr<engine::WebClient> web = std::make_shared<engine::WebClient>();
 };
 
 class BootstrapTest : public testing::Test {
@@ -91,7 +81,10 @@ TEST_F(BootstrapTest, TheDemoContentInstallsTheStartUpServicesAndGatesPerPlatfor
     for (const Case& c :
          {Case{engine::DeviceKind::Android, {-100}}, Case{engine::DeviceKind::IPhone, {-100, -90}}}) {
         engine::ProjectContext context;
-        context.Installers().push_back(std::make_shared<AppServices>(c.kind));
+        engine::PlatformSettings settings;
+        settings.deviceKind = c.kind;
+        context.Installers().push_back(std::make_shared<framework::EngineServicesInstaller>(
+            std::make_shared<engine::Platform>(settings), std::make_shared<engine::WebClient>()));
         framework::CoreLoadingInstaller::ProjectContextRegistration(context);
         framework::LoaderConfigs::ProjectContextRegistration(context);
         context.Install();

@@ -8,23 +8,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebClient.h"
 #include "framework/bootstrap/ApplicationStart.h"
+#include "framework/bootstrap/EngineServicesInstaller.h"
 #include "framework/loading/CoreLoader.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-/// The engine services the executable gives the application-wide context; the network reads as
-/// unreachable so the geo gate never leaves the machine.
-struct AppServices : engine::Installer {
-    void InstallBindings(engine::DiContainer& container) override {
-        auto web = std::make_shared<engine::WebClient>();
-        web->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
-        engine::Engine::Current()->AddSystem(web);
-        container.Bind<engine::WebClient>().FromInstance(web);
-        container.Bind<engine::Platform>().FromInstance(std::make_shared<engine::Platform>());
-    }
-};
 
 /// The demo content's start-up, headless on the manual clock.
 class StartupTest : public testing::Test {
@@ -34,7 +23,11 @@ protected:
         engine.AddSystem(database);
         scenes.SetAssetDatabase(database->WeakSelf());
         scenes.LoadBuildList(BLOCKBOUT_CONTENT_DIR);
-        context.Installers().push_back(std::make_shared<AppServices>());
+        // The network reads as unreachable, so the geo gate never leaves the machine.
+        web->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+        engine.AddSystem(web);
+        context.Installers().push_back(
+            std::make_shared<framework::EngineServicesInstaller>(std::make_shared<engine::Platform>(), web));
     }
 
     engine::GameObject* LoadingScreen() const {
@@ -53,6 +46,7 @@ protected:
     }
 
     engine::Engine engine;
+    std::shared_ptr<engine::WebClient> web = std::make_shared<engine::WebClient>();
     engine::SceneManager& scenes = engine::SceneManager::Install(engine);
     engine::ProjectContext context;
 };

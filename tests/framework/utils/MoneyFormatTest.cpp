@@ -17,12 +17,11 @@ struct MoneyCase {
 };
 
 TEST(GameStringsTest, DoubleFormCutsInDecimal) {
-    for (const MoneyCase c :
-         {MoneyCase{999, "999"}, MoneyCase{1500, "1.50 k"}, MoneyCase{12345, "12.3 k"},
-          MoneyCase{123456, "123 k"}, MoneyCase{1000000, "1.00 m"}, MoneyCase{2500000000.0, "2.50 bil"},
-          MoneyCase{-5000, "-5000"}, MoneyCase{1999, "1.99 k"}, MoneyCase{2300, "2.30 k"},
-          MoneyCase{4100, "4.10 k"}, MoneyCase{0, "0"}, MoneyCase{999.5, "1000"},
-          MoneyCase{1e303, "1.00 cen"}}) {
+    for (const MoneyCase c : {MoneyCase{999, "999"}, MoneyCase{1500, "1.50 k"}, MoneyCase{12345, "12.3 k"},
+                              MoneyCase{123456, "123 k"}, MoneyCase{1000000, "1.00 m"},
+                              MoneyCase{2500000000.0, "2.50 bil"}, MoneyCase{-5000, "-5000"},
+                              MoneyCase{1999, "1.99 k"}, MoneyCase{2300, "2.30 k"}, MoneyCase{4100, "4.10 k"},
+                              MoneyCase{0, "0"}, MoneyCase{999.5, "1000"}, MoneyCase{1e303, "1.00 cen"}}) {
         EXPECT_EQ(GameStrings::GetMoneyShortVariant(c.value), c.expected) << c.value;
     }
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+#include "engine/platform/Platform.h"
+#include "engine/web/WebClient.h"
+
+#include <memory>
+
+namespace framework {
+
+/// Binds the engine services the executable made (the platform, the web client) into the
+/// application-wide context, where the framework's services find them.
+class EngineServicesInstaller : public engine::Installer {
+public:
+    EngineServicesInstaller(std::shared_ptr<engine::Platform> platform,
+                            std::shared_ptr<engine::WebClient> webClient)
+        : m_platform(std::move(platform)), m_webClient(std::move(webClient)) {}
+
+    void InstallBindings(engine::DiContainer& container) override;
+
+private:
+    std::shared_ptr<engine::Platform> m_platform;
+    std::shared_ptr<engine::WebClient> m_webClient;
+};
+
+} // namespace framework
