@@ -1,5 +1,6 @@
 #include "framework/loading/SplashScreenController.h"
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -15,7 +16,8 @@ const auto registration =
 const auto fields = engine::FieldRegistration<SplashScreenController>()
                         .Field("m_screenTime", &SplashScreenController::m_screenTime)
                         .Field("m_animator", &SplashScreenController::m_animator)
-                        .Field("m_timeout", &SplashScreenController::m_timeout);
+                        .Field("m_timeout", &SplashScreenController::m_timeout)
+                        .Field("m_animatorGraph", &SplashScreenController::m_animatorGraph);
 } // namespace
 
 void SplashScreenController::Initialize() {
@@ -30,6 +32,13 @@ engine::Routine SplashScreenController::ShowScreensRoutine() {
             "SplashScreenController: ShowScreensRoutine: no animator is set, the splash is skipped");
         co_return;
     }
+    if (animator->Controller() == nullptr && m_animatorGraph.RuntimeKeyIsValid()) {
+        co_await LoadAnimatorGraph();
+        animator = m_animator.Get();
+        if (animator == nullptr) {
+            co_return;
+        }
+    }
     animator->SetSpeed(m_screenTime > 0.0f ? 1.0f / m_screenTime : 1.0f);
     animator->SetTrigger("show");
     StepDeadline deadline(m_timeout);
@@ -37,6 +46,25 @@ engine::Routine SplashScreenController::ShowScreensRoutine() {
         co_await engine::NextFrame();
     } while (m_animator && m_animator->GetCurrentStateInfo(0).name != "default" &&
              !deadline.Passed("SplashScreenController: ShowScreensRoutine: the splash animation"));
+}
+
+engine::Routine SplashScreenController::LoadAnimatorGraph() {
+    auto handle = m_animatorGraph.LoadAssetAsync<engine::TextAsset>();
+    co_await engine::WaitUntilDone(handle);
+    const auto text = handle.Result();
+    const nlohmann::json json = text ? nlohmann::json::parse(text->Text(), nullptr, false) : nlohmann::json();
+    std::string error = text ? "not JSON" : "the asset did not load";
+    std::optional<engine::AnimatorController> graph = json.is_discarded() || json.is_null()
+                                                          ? std::nullopt
+                                                          : engine::AnimatorController::FromJson(json, error);
+    if (!graph) {
+        engine::Log::Error("SplashScreenController: LoadAnimatorGraph: '" + m_animatorGraph.RuntimeKey() +
+                           "': " + error);
+        co_return;
+    }
+    if (engine::Animator* animator = m_animator.Get()) {
+        animator->SetController(std::make_shared<const engine::AnimatorController>(std::move(*graph)));
+    }
 }
 
 void SplashScreenController::DeInitialize() {

@@ -37,12 +37,15 @@ protected:
                    : nullptr;
     }
 
+    /// Steps until the loader has turned the boot camera off, its last act.
     void RunUntilStarted() {
-        for (int frame = 0;
-             frame < 3000 && !(frame > 2 && LoadingScreen() != nullptr && !LoadingScreen()->ActiveSelf());
-             ++frame) {
+        for (int frame = 0; frame < 3000 && !Started(); ++frame) {
             engine.Step();
         }
+    }
+    static bool Started() {
+        const framework::CoreLoader* loader = framework::CoreLoader::s_instance.Get();
+        return loader != nullptr && loader->m_camera && !loader->m_camera->ActiveSelf();
     }
 
     engine::Engine engine;
@@ -63,6 +66,8 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheGameSceneAndHidesTheLoadingScreen) {
     EXPECT_TRUE(scenes.GetSceneByBuildIndex(1).IsValid());
     EXPECT_FALSE(scenes.GetSceneByBuildIndex(0).IsValid());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    // The splash plays its 2.5 s first.
+    EXPECT_GT(engine.GetTime().RealtimeSinceStart(), 2.5);
 }
 
 TEST_F(StartupTest, ASecondCoreLoaderDestroysItself) {
