@@ -1,14 +1,22 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-// Placeholder until the engine's frame loop and window land.
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
+
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("blockbout %s\n", BLOCKBOUT_VERSION);
-            return 0;
-        }
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::ParseCommandLine(arguments);
+    if (!parsed.options) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode;
     }
-    std::printf("blockbout %s\n", BLOCKBOUT_VERSION);
-    return 0;
+    app::GameRunner runner(*parsed.options);
+    std::string error;
+    if (!runner.Start(error)) {
+        std::fprintf(stderr, "blockbout: %s\n", error.c_str());
+        return 2;
+    }
+    return runner.Run();
 }

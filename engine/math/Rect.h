@@ -14,6 +14,11 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(float left, float bottom, float w, float h) : x(left), y(bottom), width(w), height(h) {}
 
+    /// The rect spanning two corners given as minimum and maximum.
+    static constexpr Rect FromMinMax(glm::vec2 min, glm::vec2 max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
+
     constexpr glm::vec2 Min() const { return {x, y}; }
     constexpr glm::vec2 Max() const { return {x + width, y + height}; }
     constexpr glm::vec2 Size() const { return {width, height}; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <type_traits>
 
@@ -35,6 +37,22 @@ public:
                  C& object = *static_cast<T*>(owner);
                  return ReadFieldValue(value, object.*member, context);
              }});
+        return *this;
+    }
+
+    /// A value the file sets through a setter, for state that is not a plain member
+    /// (a camera's settings, a renderer's material built from a description).
+    template <typename V>
+    FieldRegistration& Property(std::string name, std::function<void(T&, const V&)> setter) {
+        m_table.Add({std::move(name), [setter = std::move(setter)](void* owner, const nlohmann::json& value,
+                                                                   FieldReadContext& context) {
+                         V read{};
+                         if (!ReadFieldValue(value, read, context)) {
+                             return false;
+                         }
+                         setter(*static_cast<T*>(owner), read);
+                         return true;
+                     }});
         return *this;
     }
 

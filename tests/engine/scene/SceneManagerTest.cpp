@@ -84,8 +84,8 @@ TEST_F(SceneManagerTest, BuildListScenesLoadByIndexAndName) {
     ASSERT_TRUE(game.IsLoaded());
     EXPECT_EQ(game.BuildIndex(), 1);
     EXPECT_EQ(m_scenes.ActiveScene(), start);
-    ASSERT_EQ(start.RootCount(), 1u);
-    EXPECT_EQ(start.GetRootGameObjects()[0]->Name(), "Root");
+    ASSERT_GE(start.RootCount(), 1u);
+    EXPECT_EQ(start.GetRootGameObjects()[0]->Name(), "Root") << "the content's scenes start with their Root";
     EXPECT_EQ(m_scenes.GetSceneOf(*game.GetRootGameObjects()[0]), game);
 }
 

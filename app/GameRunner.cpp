@@ -1,0 +1,301 @@
+#include "app/GameRunner.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DeviceKind.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/SceneAssetLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateAssetLoader.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/DeviceStore.h"
+#include "engine/store/MemoryKeyValueStore.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/SteadyClock.h"
+
+namespace app {
+namespace {
+
+/// A headless run with no end condition stops after this many frames.
+constexpr int kDefaultHeadlessFrames = 300;
+/// Script waits and drags count frames of this length when the clock is real.
+constexpr float kRealFrameSeconds = 1.0f / 60.0f;
+
+bool DisplayPresent() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+std::string ObjectPath(const engine::Transform& transform) {
+    std::string path = transform.GetGameObject().Name();
+    for (const engine::Transform* parent = transform.Parent(); parent != nullptr; parent = parent->Parent()) {
+        path = parent->GetGameObject().Name() + "/" + path;
+    }
+    return path;
+}
+
+} // namespace
+
+GameRunner::GameRunner(Options options) : m_options(std::move(options)) {}
+
+GameRunner::~GameRunner() {
+    // Objects go before the window and renderer they draw with.
+    m_engine.reset();
+    m_renderer.reset();
+    m_window.reset();
+}
+
+bool GameRunner::Start(std::string& error) {
+    if (!m_options.logFile.empty() && !engine::Log::SetFile(m_options.logFile)) {
+        error = "cannot write the log file " + m_options.logFile;
+        return false;
+    }
+    if (m_options.seed) {
+        engine::Random::InitState(*m_options.seed);
+    }
+    const bool windowed = !m_options.headless && DisplayPresent();
+    std::unique_ptr<engine::Clock> clock;
+    if (m_options.fixedDt || !windowed) {
+        clock = std::make_unique<engine::ManualClock>(m_options.fixedDt.value_or(kRealFrameSeconds));
+    } else {
+        clock = std::make_unique<engine::SteadyClock>();
+    }
+    m_engine = std::make_unique<engine::Engine>(std::move(clock));
+    m_input = std::make_unique<engine::InputSystem>();
+
+    const auto dataDir = engine::DataDirectory::Resolve(m_options.dataDir);
+    if (dataDir) {
+        m_store = engine::DeviceStore::Open(*dataDir);
+    } else {
+        engine::Log::Error("blockbout: no data directory; progress is not saved this session");
+        m_store = std::make_unique<engine::MemoryKeyValueStore>();
+    }
+    engine::PlatformSettings platform;
+    platform.deviceKind = engine::ParseDeviceKind(m_options.platform).value_or(engine::DeviceKind::Android);
+    platform.dataDirectory = dataDir.value_or(std::filesystem::path());
+    m_platform = std::make_unique<engine::Platform>(platform);
+
+    if (windowed) {
+        std::string windowError;
+        m_window = engine::Window::Create({"Blockbout", m_options.width, m_options.height}, &windowError);
+        if (m_window) {
+            m_renderer = engine::GlRenderer::Create();
+        }
+        if (!m_window || !m_renderer) {
+            engine::Log::Warning("blockbout: no window (" + windowError + "); running headless");
+            m_renderer.reset();
+            m_window.reset();
+        }
+    }
+    if (m_window) {
+        m_window->SetInput(m_input.get());
+        m_screen = m_window->DrawableSize();
+    } else {
+        m_renderer = std::make_unique<engine::NullRenderer>();
+        m_screen = {m_options.width, m_options.height};
+    }
+    m_platform->SetScreenSize(m_screen.x, m_screen.y);
+
+    m_engine->SetInputHook([this] {
+        if (m_window) {
+            m_window->PollEvents();
+        }
+        m_input->BeginFrame(m_engine->GetTime().UnscaledDeltaTime());
+    });
+    m_engine->SetRenderHook([this] { RenderFrame(); });
+
+    const std::filesystem::path content = m_options.contentDir.empty()
+                                              ? std::filesystem::path(BLOCKBOUT_DEFAULT_CONTENT_DIR)
+                                              : std::filesystem::path(m_options.contentDir);
+    if (!std::filesystem::is_directory(content)) {
+        error = "no content folder at " + content.string();
+        return false;
+    }
+    m_assets = std::make_shared<engine::AssetDatabase>(content);
+    m_engine->AddSystem(m_assets);
+    m_assets->RegisterLoader(std::string(engine::TemplateAssetLoader::Type),
+                             std::make_shared<engine::TemplateAssetLoader>());
+    m_assets->RegisterLoader(std::string(engine::SceneAssetLoader::Type),
+                             std::make_shared<engine::SceneAssetLoader>());
+    engine::SceneManager& scenes = engine::SceneManager::Install(*m_engine);
+    scenes.SetAssetDatabase(m_assets);
+    if (!scenes.LoadBuildList(content)) {
+        error = "cannot read the scene list in " + content.string();
+        return false;
+    }
+    scenes.LoadSceneAsync(0);
+    return true;
+}
+
+void GameRunner::RenderFrame() {
+    auto& renderSystem = m_engine->System<engine::RenderSystem>();
+    if (m_window) {
+        m_screen = m_window->DrawableSize();
+        m_platform->SetScreenSize(m_screen.x, m_screen.y);
+    }
+    renderSystem.SetScreenSize(m_screen);
+    renderSystem.Render(*m_renderer);
+    if (m_pendingScreenshot) {
+        m_pendingScreenshot = false;
+        if (!m_renderer->SaveScreenshot(m_screenshotPath)) {
+            m_screenshotError = m_window ? "cannot write " + m_screenshotPath
+                                         : "a headless run has no pixels to save (run with a display)";
+        }
+    }
+    if (m_window) {
+        m_window->SwapBuffers();
+    }
+}
+
+bool GameRunner::QuitRequested() const {
+    return (m_window && m_window->IsQuitRequested()) || m_platform->IsQuitRequested();
+}
+
+void GameRunner::RunFrames(int frames) {
+    for (int i = 0; i < frames && !QuitRequested(); ++i) {
+        m_engine->Step();
+        ++m_framesRun;
+    }
+}
+
+float GameRunner::FrameSeconds() const {
+    return m_options.fixedDt.value_or(kRealFrameSeconds);
+}
+
+glm::vec2 GameRunner::ToScreen(glm::vec2 windowPoint) const {
+    return {windowPoint.x, static_cast<float>(m_screen.y) - windowPoint.y};
+}
+
+bool GameRunner::FindTapPoint(const std::string& name, glm::vec2& point) {
+    engine::GameObject* found = nullptr;
+    for (engine::GameObject* root : m_engine->Objects().RootObjects()) {
+        if (root->ActiveInHierarchy() && root->Name() == name) {
+            found = root;
+        } else if (engine::Transform* child = root->GetTransform().Find(name)) {
+            found = &child->GetGameObject();
+        }
+        if (found != nullptr && found->ActiveInHierarchy()) {
+            break;
+        }
+        found = nullptr;
+    }
+    if (found == nullptr) {
+        found = engine::GameObject::Find(name);
+    }
+    engine::Camera* camera = engine::Camera::Main();
+    if (found == nullptr || camera == nullptr) {
+        return false;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(found->GetTransform().Position());
+    if (screen.z <= 0.0f) {
+        return false;
+    }
+    point = {screen.x, static_cast<float>(m_screen.y) - screen.y};
+    return true;
+}
+
+void GameRunner::PointerDown(glm::vec2 point) {
+    m_input->PointerDown(0, ToScreen(point));
+}
+void GameRunner::PointerMove(glm::vec2 point) {
+    m_input->PointerMove(0, ToScreen(point));
+}
+void GameRunner::PointerUp(glm::vec2 point) {
+    m_input->PointerUp(0, ToScreen(point));
+}
+void GameRunner::BackKey() {
+    m_input->BackKey();
+}
+
+bool GameRunner::Screenshot(const std::string& path, std::string& error) {
+    m_pendingScreenshot = true;
+    m_screenshotPath = path;
+    m_screenshotError.clear();
+    RunFrames(1);
+    if (!m_screenshotError.empty()) {
+        error = m_screenshotError;
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> GameRunner::CurrentStates() const {
+    return {};
+}
+
+std::vector<std::string> GameRunner::ShownPanels() const {
+    return {};
+}
+
+std::string GameRunner::Dump() const {
+    std::ostringstream out;
+    if (const engine::SceneManager* scenes = engine::SceneManager::Of(*m_engine)) {
+        out << "scenes:";
+        for (int i = 0; i < scenes->SceneCount(); ++i) {
+            out << " " << scenes->GetSceneAt(i).Name();
+        }
+        out << "\n";
+    }
+    out << "objects:\n";
+    for (engine::GameObject* root : m_engine->Objects().RootObjects()) {
+        out << "  " << ObjectPath(root->GetTransform()) << (root->ActiveInHierarchy() ? "" : " (inactive)")
+            << "\n";
+    }
+    out << "panels: (none)\nmodules: (none)\nstates: (none)\n";
+    return out.str();
+}
+
+int GameRunner::Run() {
+    int exitCode = 0;
+    if (!m_options.script.empty()) {
+        std::ifstream file(m_options.script);
+        if (!file) {
+            engine::Log::Error("blockbout: cannot read the script " + m_options.script);
+            return 2;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        const ScriptParseResult parsed = ParseScript(text.str(), m_options.script);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "%s\n", parsed.error.c_str());
+            return 2;
+        }
+        const ScriptOutcome outcome = RunScript(parsed.commands, *this, m_options.script);
+        if (outcome.exitCode != 0) {
+            std::fprintf(stderr, "%s\n", outcome.message.c_str());
+            return outcome.exitCode;
+        }
+    } else if (m_options.frames || !m_window) {
+        RunFrames(m_options.frames.value_or(kDefaultHeadlessFrames));
+    } else {
+        while (!QuitRequested()) {
+            RunFrames(1);
+        }
+    }
+    if (!m_options.screenshot.empty()) {
+        std::string error;
+        if (!Screenshot(m_options.screenshot, error)) {
+            std::fprintf(stderr, "blockbout: screenshot: %s\n", error.c_str());
+            exitCode = 1;
+        }
+    }
+    return exitCode;
+}
+
+} // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+
+namespace engine {
+class AssetDatabase;
+class Engine;
+class InputSystem;
+class KeyValueStore;
+class Platform;
+class Renderer;
+class Window;
+} // namespace engine
+
+namespace app {
+
+/// Owns one run of the game: the engine and its services, the window or the headless
+/// stand-in, and the loop; it is also what a script drives.
+class GameRunner : public ScriptHost {
+public:
+    explicit GameRunner(Options options);
+    ~GameRunner() override;
+
+    /// Sets everything up and loads the start scene; false (with a message) when it cannot.
+    bool Start(std::string& error);
+    /// Runs until the window closes, the frame count is reached or the script ends; the exit code.
+    int Run();
+
+    engine::Engine& Engine() { return *m_engine; }
+    bool HasWindow() const { return m_window != nullptr; }
+
+    void RunFrames(int frames) override;
+    float FrameSeconds() const override;
+    bool FindTapPoint(const std::string& name, glm::vec2& point) override;
+    void PointerDown(glm::vec2 point) override;
+    void PointerMove(glm::vec2 point) override;
+    void PointerUp(glm::vec2 point) override;
+    void BackKey() override;
+    bool Screenshot(const std::string& path, std::string& error) override;
+    std::vector<std::string> CurrentStates() const override;
+    std::vector<std::string> ShownPanels() const override;
+    std::string Dump() const override;
+
+private:
+    void RenderFrame();
+    bool QuitRequested() const;
+    glm::vec2 ToScreen(glm::vec2 windowPoint) const;
+
+    Options m_options;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<engine::Window> m_window;
+    std::unique_ptr<engine::Renderer> m_renderer;
+    std::unique_ptr<engine::InputSystem> m_input;
+    std::unique_ptr<engine::Platform> m_platform;
+    std::unique_ptr<engine::KeyValueStore> m_store;
+    std::shared_ptr<engine::AssetDatabase> m_assets;
+    glm::ivec2 m_screen{540, 960};
+    bool m_pendingScreenshot = false;
+    std::string m_screenshotPath;
+    std::string m_screenshotError;
+    int m_framesRun = 0;
+};
+
+} // namespace app

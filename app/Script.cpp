@@ -1,0 +1,221 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool ToFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ToInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end;
+}
+
+std::string Where(const std::string& source, int line) {
+    return source + ":" + std::to_string(line) + ": ";
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    if (items.empty()) {
+        return "(none)";
+    }
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
+/// Reads the arguments of one command; an empty string means it parsed.
+std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    const std::string& name = words[0];
+    const std::size_t args = words.size() - 1;
+    auto expect = [&](std::size_t count, const char* usage) {
+        return args == count ? std::string() : std::string("usage: ") + usage;
+    };
+    if (name == "wait") {
+        command.kind = Kind::Wait;
+        if (auto e = expect(1, "wait SECONDS"); !e.empty()) {
+            return e;
+        }
+        return ToFloat(words[1], command.seconds) && command.seconds >= 0.0f
+                   ? ""
+                   : "bad seconds '" + words[1] + "'";
+    }
+    if (name == "frames") {
+        command.kind = Kind::Frames;
+        if (auto e = expect(1, "frames N"); !e.empty()) {
+            return e;
+        }
+        return ToInt(words[1], command.frames) && command.frames >= 0 ? ""
+                                                                      : "bad frame count '" + words[1] + "'";
+    }
+    if (name == "tap" || name == "screenshot" || name == "expect-state" || name == "expect-panel") {
+        command.kind = name == "tap"            ? Kind::Tap
+                       : name == "screenshot"   ? Kind::Screenshot
+                       : name == "expect-state" ? Kind::ExpectState
+                                                : Kind::ExpectPanel;
+        if (args < 1) {
+            return "usage: " + name +
+                   (name == "screenshot"     ? " FILE"
+                    : name == "expect-panel" ? " ID"
+                                             : " NAME");
+        }
+        // Names may hold spaces ("Start Button"): the rest of the line is the argument.
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            command.text += (i > 1 ? " " : "") + words[i];
+        }
+        return "";
+    }
+    if (name == "drag") {
+        command.kind = Kind::Drag;
+        if (auto e = expect(5, "drag X1 Y1 X2 Y2 SECONDS"); !e.empty()) {
+            return e;
+        }
+        const bool ok = ToFloat(words[1], command.from.x) && ToFloat(words[2], command.from.y) &&
+                        ToFloat(words[3], command.to.x) && ToFloat(words[4], command.to.y) &&
+                        ToFloat(words[5], command.seconds) && command.seconds >= 0.0f;
+        return ok ? "" : "bad drag numbers";
+    }
+    if (name == "key") {
+        command.kind = Kind::KeyBack;
+        return args == 1 && words[1] == "back" ? "" : "usage: key back";
+    }
+    if (name == "dump" || name == "quit") {
+        command.kind = name == "dump" ? Kind::Dump : Kind::Quit;
+        return expect(0, name.c_str());
+    }
+    return "unknown command '" + name + "'";
+}
+
+int FramesFor(float seconds, const ScriptHost& host) {
+    const float frame = std::max(host.FrameSeconds(), 1e-4f);
+    return static_cast<int>(std::ceil(seconds / frame - 1e-4f));
+}
+
+} // namespace
+
+ScriptParseResult ParseScript(const std::string& text, const std::string& sourceName) {
+    ScriptParseResult result;
+    std::istringstream stream(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(stream, line);) {
+        ++lineNumber;
+        if (const auto hash = line.find('#'); hash != std::string::npos) {
+            line.erase(hash);
+        }
+        const std::vector<std::string> words = Words(line);
+        if (words.empty()) {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = lineNumber;
+        if (const std::string error = ReadCommand(words, command); !error.empty()) {
+            result.error = Where(sourceName, lineNumber) + error;
+            result.commands.clear();
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& host,
+                        const std::string& sourceName) {
+    using Kind = ScriptCommand::Kind;
+    for (const ScriptCommand& command : commands) {
+        const std::string where = Where(sourceName, command.line);
+        switch (command.kind) {
+        case Kind::Wait:
+            host.RunFrames(FramesFor(command.seconds, host));
+            break;
+        case Kind::Frames:
+            host.RunFrames(command.frames);
+            break;
+        case Kind::Tap: {
+            glm::vec2 point;
+            if (!host.FindTapPoint(command.text, point)) {
+                return {1, where + "tap: nothing named '" + command.text + "' is shown", false};
+            }
+            host.PointerDown(point);
+            host.RunFrames(1);
+            host.PointerUp(point);
+            host.RunFrames(1);
+            break;
+        }
+        case Kind::Drag: {
+            host.PointerDown(command.from);
+            host.RunFrames(1);
+            const int steps = std::max(1, FramesFor(command.seconds, host));
+            for (int i = 1; i <= steps; ++i) {
+                host.PointerMove(command.from +
+                                 (command.to - command.from) * (static_cast<float>(i) / steps));
+                host.RunFrames(1);
+            }
+            host.PointerUp(command.to);
+            host.RunFrames(1);
+            break;
+        }
+        case Kind::KeyBack:
+            host.BackKey();
+            host.RunFrames(1);
+            break;
+        case Kind::Screenshot: {
+            std::string error;
+            if (!host.Screenshot(command.text, error)) {
+                return {1, where + "screenshot: " + error, false};
+            }
+            break;
+        }
+        case Kind::ExpectState: {
+            const std::vector<std::string> states = host.CurrentStates();
+            const bool found = std::any_of(states.begin(), states.end(), [&](const std::string& s) {
+                return s == command.text ||
+                       (s.size() > command.text.size() &&
+                        s.compare(s.size() - command.text.size(), std::string::npos, command.text) == 0 &&
+                        s[s.size() - command.text.size() - 1] == ' ');
+            });
+            if (!found) {
+                return {1, where + "expected state '" + command.text + "', found " + Joined(states), false};
+            }
+            break;
+        }
+        case Kind::ExpectPanel: {
+            const std::vector<std::string> panels = host.ShownPanels();
+            if (std::find(panels.begin(), panels.end(), command.text) == panels.end()) {
+                return {1, where + "expected panel '" + command.text + "' shown, found " + Joined(panels),
+                        false};
+            }
+            break;
+        }
+        case Kind::Dump:
+            std::cout << host.Dump() << std::flush;
+            break;
+        case Kind::Quit:
+            return {0, "", true};
+        }
+    }
+    return {0, "", false};
+}
+
+} // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace app {
+
+/// One line of a script.
+struct ScriptCommand {
+    enum class Kind { Wait, Frames, Tap, Drag, KeyBack, Screenshot, ExpectState, ExpectPanel, Dump, Quit };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    float seconds = 0.0f;
+    int frames = 0;
+    /// Tap target, screenshot file, expected state or panel id.
+    std::string text;
+    /// Drag from and to, in window pixels from the top-left corner.
+    glm::vec2 from{0.0f};
+    glm::vec2 to{0.0f};
+};
+
+/// A parsed script, or the first error with its file and line.
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+};
+
+/// Reads a script: one command a line, '#' starts a comment, blank lines are skipped.
+ScriptParseResult ParseScript(const std::string& text, const std::string& sourceName);
+
+/// What a script drives: the running game, or a test double.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual void RunFrames(int frames) = 0;
+    /// Seconds one frame lasts, for waits and drags.
+    virtual float FrameSeconds() const = 0;
+    /// Window pixels (top-left origin) of an object path or a shown button's name; false when not found.
+    virtual bool FindTapPoint(const std::string& name, glm::vec2& point) = 0;
+    virtual void PointerDown(glm::vec2 point) = 0;
+    virtual void PointerMove(glm::vec2 point) = 0;
+    virtual void PointerUp(glm::vec2 point) = 0;
+    virtual void BackKey() = 0;
+    virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+    /// The current state of each state machine, as "machine: state".
+    virtual std::vector<std::string> CurrentStates() const = 0;
+    virtual std::vector<std::string> ShownPanels() const = 0;
+    virtual std::string Dump() const = 0;
+};
+
+/// How a script run ended: 0 when every command passed, 1 on a failed expect or step.
+struct ScriptOutcome {
+    int exitCode = 0;
+    std::string message;
+    bool quit = false;
+};
+
+/// Runs the commands in order against the host, feeding input like a player.
+ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& host,
+                        const std::string& sourceName);
+
+} // namespace app

@@ -1,0 +1,76 @@
+// Lets scene files author cameras, lights and simple meshes with their materials.
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/FieldRegistration.h"
+
+namespace engine {
+namespace {
+
+/// A material as a file writes it: a shader and its main colour, plus the voxel blend values.
+struct MaterialDescription {
+    std::string shader = "Lit/VertexColor";
+    Color color = Color::White;
+    Color colorStart = Color::White;
+    float transition = 0.0f;
+};
+
+std::shared_ptr<Material> MakeMaterial(const MaterialDescription& description) {
+    auto material = std::make_shared<Material>(description.shader);
+    material->SetColor("_BaseColor", description.color);
+    material->SetColor("ColorStart", description.colorStart);
+    material->SetFloat("Transition", description.transition);
+    return material;
+}
+
+const EnumRegistration<CameraClear> kClearNames({{"SolidColor", CameraClear::SolidColor},
+                                                 {"DepthOnly", CameraClear::DepthOnly},
+                                                 {"Nothing", CameraClear::Nothing}});
+
+const auto kMaterialFields = FieldRegistration<MaterialDescription>("Material")
+                                 .Field("shader", &MaterialDescription::shader)
+                                 .Field("color", &MaterialDescription::color)
+                                 .Field("colorStart", &MaterialDescription::colorStart)
+                                 .Field("transition", &MaterialDescription::transition);
+
+const auto kCameraFields =
+    FieldRegistration<Camera>()
+        .Property<float>("fieldOfView", [](Camera& c, const float& v) { c.SetFieldOfView(v); })
+        .Property<bool>("orthographic", [](Camera& c, const bool& v) { c.SetOrthographic(v); })
+        .Property<float>("orthographicSize", [](Camera& c, const float& v) { c.SetOrthographicSize(v); })
+        .Property<float>("depth", [](Camera& c, const float& v) { c.SetDepth(v); })
+        .Property<float>("nearClip", [](Camera& c, const float& v) { c.Settings().nearClip = v; })
+        .Property<float>("farClip", [](Camera& c, const float& v) { c.Settings().farClip = v; })
+        .Property<CameraClear>("clear", [](Camera& c, const CameraClear& v) { c.Settings().clear = v; })
+        .Property<Color>("backgroundColor",
+                         [](Camera& c, const Color& v) { c.Settings().backgroundColor = v; });
+
+const auto kLightFields =
+    FieldRegistration<Light>().Field("color", &Light::color).Field("intensity", &Light::intensity);
+
+const auto kMeshFilterFields = FieldRegistration<MeshFilter>().Property<std::string>(
+    "builtinMesh", [](MeshFilter& filter, const std::string& name) {
+        if (name == "Cube") {
+            filter.SetSharedMesh(std::make_shared<Mesh>(Mesh::Cube()));
+        } else if (name == "Quad") {
+            filter.SetSharedMesh(std::make_shared<Mesh>(Mesh::Quad()));
+        } else {
+            Log::Error("MeshFilter: builtinMesh: no built-in mesh named '" + name + "' (Cube, Quad)");
+        }
+    });
+
+const auto kMeshRendererFields = FieldRegistration<MeshRenderer>().Property<MaterialDescription>(
+    "material", [](MeshRenderer& renderer, const MaterialDescription& d) {
+        renderer.SetSharedMaterial(MakeMaterial(d));
+    });
+
+} // namespace
+} // namespace engine

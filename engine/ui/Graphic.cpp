@@ -1,0 +1,45 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+static const auto s_graphicType =
+    TypeRegistration<Graphic>("Graphic").FullName("Engine.Graphic").Base<Behaviour>();
+
+RectTransform* Graphic::GetRectTransform() const {
+    auto* rect = AsRectTransform(&GetTransform());
+    if (rect == nullptr) {
+        Log::Error("Graphic on '" + Name() + "': the object needs a RectTransform");
+    }
+    return rect;
+}
+
+Canvas* Graphic::GetCanvas() const {
+    for (const Transform* node = &GetTransform(); node != nullptr; node = node->Parent()) {
+        for (Canvas* canvas : node->GetComponents<Canvas>()) {
+            if (canvas->Enabled()) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Rect Graphic::DrawRect() const {
+    const RectTransform* rect = GetRectTransform();
+    return rect != nullptr ? rect->GetRect() : Rect{};
+}
+
+void Graphic::OnEnable() {
+    UiSystem::NotifyLayoutChanged();
+}
+
+void Graphic::OnDisable() {
+    UiSystem::NotifyLayoutChanged();
+}
+
+} // namespace engine

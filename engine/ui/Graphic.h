@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+struct UiDrawItem;
+
+/// Something a canvas draws in its rect: the base of images, raw images and texts. Its colour is the
+/// game's; the tint is the selectables' colour transition, kept apart so neither overwrites the other.
+class Graphic : public Behaviour {
+public:
+    const Color& GetColor() const { return m_color; }
+    void SetColor(const Color& color) { m_color = color; }
+    /// Whether pointer raycasts can hit it.
+    bool RaycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool target) { m_raycastTarget = target; }
+    /// The material the renderer draws it with; empty for the default UI material.
+    const std::string& MaterialKey() const { return m_materialKey; }
+    void SetMaterialKey(std::string key) { m_materialKey = std::move(key); }
+    const Color& Tint() const { return m_tint; }
+    void SetTint(const Color& tint) { m_tint = tint; }
+
+    /// The object's rect transform; null (logged once per call) when it has a plain transform.
+    RectTransform* GetRectTransform() const;
+    /// The nearest enabled canvas at or above the object, or null.
+    Canvas* GetCanvas() const;
+
+    /// The part of the rect it covers, in local space (the whole rect unless a subclass fits it).
+    virtual Rect DrawRect() const;
+    /// Writes its kind-specific fields (sprite, texture, text) into a draw item.
+    virtual void FillDrawItem(UiDrawItem& item) const = 0;
+
+protected:
+    Graphic() = default;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Color m_color = Color::White;
+    Color m_tint = Color::White;
+    bool m_raycastTarget = true;
+    std::string m_materialKey;
+};
+
+} // namespace engine
