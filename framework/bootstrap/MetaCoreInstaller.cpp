@@ -1,6 +1,8 @@
 #include "framework/bootstrap/MetaCoreInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "framework/ads/AdsInstaller.h"
+#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/bootstrap/AutoBindDataModels.h"
 #include "framework/loading/ModulesAppSubLoader.h"
 
@@ -9,6 +11,8 @@ namespace framework {
 void MetaCoreInstaller::InstallBindings(engine::DiContainer& container) {
     AutoBindDataModels::BindAll(container);
     container.Bind<IAppSubLoader>().To<ModulesAppSubLoader>().AsCached();
+    AdsInstaller::InstallProxy(container);
+    AnalyticsInstaller::InstallProxy(container);
 }
 
 } // namespace framework

@@ -4,7 +4,8 @@
 
 namespace framework {
 
-/// Binds the module framework's services: the auto-bound data models and the modules sub-loader.
+/// Binds the module framework's services: the auto-bound data models, the modules sub-loader and the
+/// decorating ad and analytics proxies.
 class MetaCoreInstaller : public engine::Installer {
 public:
     void InstallBindings(engine::DiContainer& container) override;

@@ -4,7 +4,11 @@
 
 namespace framework {
 
-void IdfaController::Inject(std::shared_ptr<ITrackingConsentReporter> analytics,
+IdfaController::IdfaController() {
+    m_analyticsParams.Set("popup_type", std::string("native"));
+}
+
+void IdfaController::Inject(std::shared_ptr<IAnalytics> analytics,
                             std::shared_ptr<ITrackingConsentPrompt> prompt,
                             std::shared_ptr<engine::KeyValueStore> store) {
     m_analytics = std::move(analytics);
@@ -37,13 +41,13 @@ void IdfaController::OnAuthorizationRequestDone(AuthorizationStatus status) {
         break;
     case AuthorizationStatus::Denied:
         if (m_analytics) {
-            m_analytics->Report("popup_idfa_deny", m_analyticsParams);
+            m_analytics->CustomEvent("popup_idfa_deny", m_analyticsParams, AnalyticsType::Default, true);
         }
         engine::Log::Info("IDFA AuthorizationStatus: DENIED");
         break;
     case AuthorizationStatus::Authorized:
         if (m_analytics) {
-            m_analytics->Report("popup_idfa_allow", m_analyticsParams);
+            m_analytics->CustomEvent("popup_idfa_allow", m_analyticsParams, AnalyticsType::Default, true);
         }
         engine::Log::Info("IDFA AuthorizationStatus: AUTHORIZED");
         break;

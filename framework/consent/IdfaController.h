@@ -3,11 +3,10 @@
 #include "engine/di/Dependencies.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/store/KeyValueStore.h"
+#include "framework/analytics/IAnalytics.h"
 #include "framework/consent/AuthorizationStatus.h"
 #include "framework/consent/ITrackingConsentPrompt.h"
-#include "framework/consent/ITrackingConsentReporter.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,11 +19,13 @@ public:
     static constexpr std::string_view MIN_IOS_VERSION = "14.5";
     static constexpr std::string_view SHOWED_KEY = "IDFA_REQUEST_SHOWED";
 
+    IdfaController();
+
     using InjectDeps =
-        engine::Deps<engine::OptionalDep<ITrackingConsentReporter>,
-                     engine::OptionalDep<ITrackingConsentPrompt>, engine::OptionalDep<engine::KeyValueStore>>;
-    void Inject(std::shared_ptr<ITrackingConsentReporter> analytics,
-                std::shared_ptr<ITrackingConsentPrompt> prompt, std::shared_ptr<engine::KeyValueStore> store);
+        engine::Deps<engine::OptionalDep<IAnalytics>, engine::OptionalDep<ITrackingConsentPrompt>,
+                     engine::OptionalDep<engine::KeyValueStore>>;
+    void Inject(std::shared_ptr<IAnalytics> analytics, std::shared_ptr<ITrackingConsentPrompt> prompt,
+                std::shared_ptr<engine::KeyValueStore> store);
 
     /// Turns true once the question is settled, and stays true.
     engine::ReactiveProperty<bool> Completed{false};
@@ -39,10 +40,10 @@ public:
     void SetIsRequestShowed(bool showed);
 
 private:
-    std::shared_ptr<ITrackingConsentReporter> m_analytics;
+    std::shared_ptr<IAnalytics> m_analytics;
     std::shared_ptr<ITrackingConsentPrompt> m_prompt;
     std::shared_ptr<engine::KeyValueStore> m_store;
-    std::map<std::string, std::string> m_analyticsParams{{"popup_type", "native"}};
+    AnalyticsParameters m_analyticsParams;
     /// Expires with the controller, so a late answer is dropped.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };

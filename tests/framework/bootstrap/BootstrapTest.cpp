@@ -5,6 +5,8 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/Platform.h"
 #include "engine/web/WebClient.h"
+#include "framework/ads/QuarnAdsProxy.h"
+#include "framework/analytics/QuarnAnalyticsProxy.h"
 #include "framework/bootstrap/AutoBindDataModels.h"
 #include "framework/bootstrap/ConfigsInstaller.h"
 #include "framework/bootstrap/CoreInstaller.h"
@@ -97,6 +99,12 @@ TEST_F(BootstrapTest, TheDemoContentInstallsTheStartUpServicesAndGatesPerPlatfor
                       container.TryResolve<framework::IAppSubLoader>()),
                   nullptr);
         EXPECT_EQ(container.Resolve<framework::AppSubLoadersController>()->AppSubLoaders().size(), 1u);
+        // Every consumer gets the proxies around the core bindings.
+        EXPECT_NE(std::dynamic_pointer_cast<framework::QuarnAdsProxy>(container.Resolve<framework::IAds>()),
+                  nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<framework::QuarnAnalyticsProxy>(
+                      container.Resolve<framework::IAnalytics>()),
+                  nullptr);
         std::vector<std::int32_t> orders;
         for (const auto& gate : container.ResolveAll<framework::IWaiter>()) {
             orders.push_back(gate->Order());

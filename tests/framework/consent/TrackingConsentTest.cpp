@@ -16,11 +16,20 @@
 
 namespace {
 
-/// Notes the analytics events it is sent.
-struct RecordingReporter : framework::ITrackingConsentReporter {
-    void Report(std::string_view eventName, const std::map<std::string, std::string>& parameters) override {
-        events.push_back(std::string(eventName) + " popup_type=" + parameters.at("popup_type"));
+/// Notes the analytics events it is sent, with their popup type and destinations.
+struct RecordingAnalytics : framework::IAnalytics {
+    std::vector<ParametersFillerFunction>& ParametersFiller() override { return fillers; }
+    void CustomEvent(const std::string& eventName, std::optional<framework::AnalyticsParameters> parameters,
+                     framework::AnalyticsType type, bool trackDefaultParams) override {
+        const auto* popup = parameters ? parameters->Find("popup_type") : nullptr;
+        events.push_back(
+            eventName +
+            " popup_type=" + (popup != nullptr ? framework::AnalyticsParameters::ValueText(*popup) : "") +
+            " type=" + std::to_string(static_cast<int>(type)) + (trackDefaultParams ? " +defaults" : ""));
     }
+    void CustomEvent(const framework::AnalyticsEvent&, framework::AnalyticsType, bool) override {}
+    void OnShareAnalyticsDataValueSet(framework::AnalyticsStatus) override {}
+    std::vector<ParametersFillerFunction> fillers;
     std::vector<std::string> events;
 };
 
@@ -31,7 +40,7 @@ struct ConsentSetup {
         framework::CoreInstaller::BindCommandFactories(*container);
         container->Bind<engine::Platform>().FromInstance(std::make_shared<engine::Platform>(settings));
         container->Bind<framework::ITrackingConsentPrompt>().FromInstance(prompt);
-        container->Bind<framework::ITrackingConsentReporter>().FromInstance(reporter);
+        container->Bind<framework::IAnalytics>().FromInstance(reporter);
         container->Bind<engine::KeyValueStore>().FromInstance(store);
         framework::IdfaInstaller().InstallBindings(*container);
         container->FinishInstall();
@@ -40,7 +49,7 @@ struct ConsentSetup {
     std::shared_ptr<engine::DiContainer> container = engine::DiContainer::Create("ProjectContext");
     std::shared_ptr<framework::StandInTrackingConsentPrompt> prompt =
         std::make_shared<framework::StandInTrackingConsentPrompt>();
-    std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
+    std::shared_ptr<RecordingAnalytics> reporter = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<engine::MemoryKeyValueStore> store = std::make_shared<engine::MemoryKeyValueStore>();
 };
 
@@ -61,10 +70,10 @@ TEST(TrackingConsentTest, TheGateWaitsForTheAnswerAndReportsIt) {
     for (const Case& c :
          {Case{framework::AuthorizationStatus::Authorized,
                "IDFA AuthorizationStatus: AUTHORIZED",
-               {"popup_idfa_allow popup_type=native"}},
+               {"popup_idfa_allow popup_type=native type=19 +defaults"}},
           Case{framework::AuthorizationStatus::Denied,
                "IDFA AuthorizationStatus: DENIED",
-               {"popup_idfa_deny popup_type=native"}},
+               {"popup_idfa_deny popup_type=native type=19 +defaults"}},
           Case{framework::AuthorizationStatus::Restricted, "IDFA AuthorizationStatus: RESTRICTED", {}},
           Case{framework::AuthorizationStatus::NotDetermined,
                "IDFA AuthorizationStatus: NOT_DETERMINED",
