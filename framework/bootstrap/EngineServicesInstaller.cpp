@@ -11,6 +11,9 @@ void EngineServicesInstaller::InstallBindings(engine::DiContainer& container) {
     if (m_webClient) {
         container.Bind<engine::WebClient>().FromInstance(m_webClient);
     }
+    if (m_store) {
+        container.Bind<engine::KeyValueStore>().FromInstance(m_store);
+    }
 }
 
 } // namespace framework
