@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
-#include "framework/data/IAutoBindDataModel.h"
+#include "framework/bootstrap/IAutoBindDataModel.h"
 #include "framework/data/IPersistenceExtensions.h"
 
 namespace framework {

@@ -1,7 +1,6 @@
 #include "framework/gamedata/GameDataModel.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "framework/data/AutoBindDataModels.h"
 
 namespace framework {
 namespace {
@@ -11,7 +10,6 @@ const auto regGameDataModel =
         .FullName("Modules.Core.Modules.Scripts.Model.GameData.GameDataModel", "Quarn.Core.Modules")
         .Base<DataModel>()
         .Interface<IAutoBindDataModel>();
-const framework::AutoBindDataModel<GameDataModel> autoBindGameDataModel;
 
 } // namespace
 } // namespace framework

@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/time/TimeSpan.h"
+#include "framework/bootstrap/IAutoBindDataModel.h"
 #include "framework/data/DataModelOf.h"
-#include "framework/data/IAutoBindDataModel.h"
 #include "framework/gamedata/GameData.h"
 
 #include <set>

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetReadContext.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
 
 namespace framework {

@@ -3,10 +3,10 @@
 #include "engine/assets/ConfigAsset.h"
 #include "engine/di/Dependencies.h"
 #include "engine/di/IInjectable.h"
+#include "framework/bootstrap/ScriptableModuleInstaller.h"
 #include "framework/modules/BaseModule.h"
 #include "framework/modules/ModuleShowValidator.h"
 #include "framework/modules/SceneLoadingSettings.h"
-#include "framework/modules/ScriptableModuleInstaller.h"
 #include "framework/modules/TemplateModuleInstaller.h"
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/DateTime.h"
-#include "framework/data/AutoBindDataModels.h"
 #include "framework/data/Storage.h"
 #include "tests/support/framework/DataContainer.h"
 
@@ -165,8 +164,8 @@ TEST_F(SavedTextsTest, FirstStartWritesTheDefaultsAndReadsThemBackASecondStartOn
 }
 
 TEST_F(SavedTextsTest, TheProfileAndEveryAutoBoundModelAreBoundInAFixedOrder) {
-    EXPECT_EQ(AutoBindDataModels::Names(),
-              std::vector<std::string>{"Modules.Core.Modules.Scripts.Model.GameData.GameDataModel"});
+    ASSERT_EQ(DataBindings::AutoBindModels().size(), 1u);
+    EXPECT_TRUE(AutoBindDataModels::IsAutoBindModel(DataBindings::AutoBindModels()[0]));
     DataStart start(m_store);
     const auto models = start.Container().ResolveAll<DataModel>();
     ASSERT_EQ(models.size(), 2u);
