@@ -7,6 +7,7 @@
 #include "framework/modules/HideModuleSignal.h"
 #include "framework/modules/LoadModuleByConfigCommand.h"
 #include "framework/modules/ModulesController.h"
+#include "framework/modules/ModulesStartup.h"
 #include "framework/modules/ShowModuleSignal.h"
 
 namespace framework {
@@ -15,6 +16,7 @@ void ModulesBindings::BindModuleSystem(engine::DiContainer& container) {
     container.Bind<ModulesController>().AsSingle();
     container.Bind<ModulesContainer>().AsSingle();
     container.Bind<ModulesLoader>().AsSingle();
+    container.Bind<IModulesStartup>().To<ModulesStartup>().AsSingle();
 }
 
 void ModulesBindings::BindLoadCommandFactories(engine::DiContainer& container) {

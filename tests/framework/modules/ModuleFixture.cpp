@@ -5,7 +5,9 @@
 namespace framework::testing {
 namespace {
 
-const auto regTestModule = engine::TypeRegistration<TestModule>("TestModule").Base<Module>();
+const auto regTestModule =
+    engine::TypeRegistration<TestModule>("TestModule").Base<Module>().Interface<IModuleLoadingWaiter>();
+const auto regWaiter = engine::TypeRegistration<IModuleLoadingWaiter>("IModuleLoadingWaiter").AsInterface();
 const auto regOtherModule = engine::TypeRegistration<OtherModule>("OtherModule").Base<Module>();
 const auto regTestView = engine::TypeRegistration<TestView>("TestView").Base<ModuleViewBase>();
 const auto regTestUi = engine::TypeRegistration<TestUi>("TestUi").Base<DependedUiBase>();

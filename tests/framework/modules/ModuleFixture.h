@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "framework/assets/AssetsBindings.h"
 #include "framework/bootstrap/CoreInstaller.h"
 #include "framework/data/DataBindings.h"
 #include "framework/modules/ILoaderConfigs.h"
@@ -15,6 +16,7 @@
 #include "framework/modules/ModuleUi.h"
 #include "framework/modules/ModulesBindings.h"
 #include "framework/modules/ModulesController.h"
+#include "framework/modules/ModulesStartup.h"
 #include "tests/engine/assets/ContentFixture.h"
 
 #include <functional>
@@ -25,11 +27,13 @@
 namespace framework::testing {
 
 /// A module whose hooks are counted.
-class TestModule : public Module {
+class TestModule : public Module, public IModuleLoadingWaiter {
 public:
     int inits = 0;
     /// Counted outside, since the module's memory goes with its object.
     int* deInits = nullptr;
+    bool holdLoadingScreen = false;
+    bool NeedWaitLoadingScreen() const override { return holdLoadingScreen; }
 
 protected:
     void OnInit() override {
@@ -247,6 +251,9 @@ protected:
         ModulesBindings::BindLoadCommandFactories(*m_app);
         ModulesBindings::BindOperationFactories(*m_app);
         ModulesBindings::DeclareSignals(*m_app);
+        AssetsBindings::BindAssetsProvider(*m_app);
+        AssetsBindings::BindPreloadCommandFactory(*m_app);
+        m_app->Bind<engine::AssetDatabase>().FromInstance(m_database);
         m_app->FinishInstall();
         m_controller = m_app->Resolve<ModulesController>();
     }

@@ -209,5 +209,26 @@ TEST_F(ModuleOperationsTest, StartUpLoadingGoesOnPastAnUnreadableModelAndKeepsIt
     EXPECT_TRUE(m_store->HasKey(GameDataKey));
 }
 
+TEST_F(ModuleOperationsTest, TheStartUpSideLoadsOnStartModulesListsTheirWaitersAndShowsTheMainModule) {
+    AddConfig("TestModule", Mode::LoadOnStart);
+    UseTemplate(false);
+    auto startup = m_app->Resolve<IModulesStartup>();
+    auto preload = startup->CreatePreloadCommand();
+    preload->Execute();
+    EXPECT_TRUE(preload->IsCompleted());
+    auto loader = startup->GetModulesLoader();
+    loader->Execute();
+    StepUntilDone(loader);
+    ASSERT_NE(Loaded(), nullptr);
+    const auto waiters = startup->LoadingWaiters();
+    ASSERT_EQ(waiters.size(), 1u);
+    Loaded()->holdLoadingScreen = true;
+    EXPECT_TRUE(waiters[0]->NeedWaitLoadingScreen());
+    startup->ShowMainModule();
+    m_engine.Step();
+    m_awaiter->Open();
+    EXPECT_TRUE(Loaded()->IsShowed().Value());
+}
+
 } // namespace
 } // namespace framework::testing
