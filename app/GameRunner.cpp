@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/debug/DebugOptionContainer.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DebugConsoleWindow.h"
@@ -31,6 +32,9 @@
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/SteadyClock.h"
+#include "engine/web/WebClient.h"
+#include "framework/bootstrap/ApplicationStart.h"
+#include "framework/bootstrap/EngineServicesInstaller.h"
 
 namespace app {
 namespace {
@@ -59,7 +63,11 @@ std::string ObjectPath(const engine::Transform& transform) {
 GameRunner::GameRunner(Options options) : m_options(std::move(options)) {}
 
 GameRunner::~GameRunner() {
-    // Objects go before the window and renderer they draw with.
+    // The context's services let go of the objects they hold first; objects go before the window and
+    // renderer they draw with.
+    if (m_context) {
+        m_context->Dispose();
+    }
     m_engine.reset();
     m_imgui.reset();
     m_renderer.reset();
@@ -94,7 +102,7 @@ bool GameRunner::Start(std::string& error) {
     engine::PlatformSettings platform;
     platform.deviceKind = engine::ParseDeviceKind(m_options.platform).value_or(engine::DeviceKind::Android);
     platform.dataDirectory = dataDir.value_or(std::filesystem::path());
-    m_platform = std::make_unique<engine::Platform>(platform);
+    m_platform = std::make_shared<engine::Platform>(platform);
 
     if (windowed) {
         std::string windowError;
@@ -145,7 +153,13 @@ bool GameRunner::Start(std::string& error) {
         error = "cannot read the scene list in " + content.string();
         return false;
     }
-    scenes.LoadSceneAsync(0);
+    // The start scene's loader runs the start-up pipeline from the application-wide context.
+    m_web = std::make_shared<engine::WebClient>();
+    m_engine->AddSystem(m_web);
+    m_context = std::make_unique<engine::ProjectContext>();
+    m_context->Installers().push_back(
+        std::make_shared<framework::EngineServicesInstaller>(m_platform, m_web, m_store));
+    framework::ApplicationStart::Run(*m_context, scenes);
     return true;
 }
 

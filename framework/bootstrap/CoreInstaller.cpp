@@ -2,6 +2,8 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBusInstaller.h"
+#include "framework/ads/AdsInstaller.h"
+#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/commands/ActionCommand.h"
 #include "framework/commands/CustomMacroCommandsFactory.h"
 #include "framework/commands/MacroCommandsFactory.h"
@@ -12,7 +14,12 @@ namespace framework {
 
 void CoreInstaller::InstallBindings(engine::DiContainer& container) {
     engine::SignalBusInstaller::Install(container);
-    BindCommandFactories(container);
+    container.BindFactory<MacroCommandsFactory>().FromFactory<CustomMacroCommandsFactory>();
+    container.BindFactory<SequenceCommand::Factory>();
+    container.BindFactory<ParallelCommand::Factory>();
+    AdsInstaller::InstallSimulator(container);
+    container.BindFactory<ActionCommand::Factory>();
+    AnalyticsInstaller::InstallDummy(container);
 }
 
 void CoreInstaller::BindCommandFactories(engine::DiContainer& container) {

@@ -4,13 +4,13 @@
 
 namespace framework {
 
-/// The first installer of the application-wide context: the signal bus, the command factories and the
-/// core services every other installer builds on.
+/// The first installer of the application-wide context: the signal bus, the command factories, the ad
+/// simulator and the logging analytics, which every other installer builds on.
 class CoreInstaller : public engine::Installer {
 public:
     void InstallBindings(engine::DiContainer& container) override;
 
-    /// The macro, sequence, parallel and action command factories, in the order the core binds them.
+    /// The macro, sequence, parallel and action command factories alone (for containers of their own).
     static void BindCommandFactories(engine::DiContainer& container);
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneDescription.h"
@@ -52,8 +55,21 @@ TEST_F(SceneManagerTest, TheEngineReachesItsSceneManager) {
     EXPECT_EQ(&SceneManager::Install(m_engine), &m_scenes);
 }
 
+/// A content folder of its own, so the demo content can grow without touching this test.
+std::filesystem::path TwoSceneContent() {
+    const std::filesystem::path dir = std::filesystem::path(BLOCKBOUT_BINARY_DIR) / "scene-test-content";
+    std::filesystem::create_directories(dir / "scenes");
+    const auto write = [&dir](const std::string& file, const std::string& text) {
+        std::ofstream(dir / file) << text;
+    };
+    write("scenes/build.json", R"({"scenes": ["scenes/Start.json", "scenes/Game.json"]})");
+    write("scenes/Start.json", R"({"objects": [{"name": "Root"}]})");
+    write("scenes/Game.json", R"({"objects": [{"name": "Root"}]})");
+    return dir;
+}
+
 TEST_F(SceneManagerTest, BuildListScenesLoadByIndexAndName) {
-    ASSERT_TRUE(m_scenes.LoadBuildList(BLOCKBOUT_CONTENT_DIR));
+    ASSERT_TRUE(m_scenes.LoadBuildList(TwoSceneContent()));
     ASSERT_EQ(m_scenes.SceneCountInBuildSettings(), 2);
     EXPECT_EQ(m_scenes.BuildList().At(0)->name, "Start");
     EXPECT_EQ(m_scenes.BuildList().At(1)->name, "Game");

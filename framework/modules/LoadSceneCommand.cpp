@@ -1,0 +1,31 @@
+#include "framework/modules/LoadSceneCommand.h"
+
+namespace framework {
+
+LoadSceneCommand::~LoadSceneCommand() {
+    StopListening();
+}
+
+void LoadSceneCommand::Execute() {
+    if (!CheckShared("LoadSceneCommand::Execute")) {
+        return;
+    }
+    std::shared_ptr<AbstractCommand> self = shared_from_this();
+    m_loadedHandler = _sceneLoader->SceneLoaded().Add([this, self](const std::string& sceneName) {
+        if (sceneName != m_sceneSettings.m_name || m_loadedHandler == 0) {
+            return;
+        }
+        StopListening();
+        OnCompleted(true);
+    });
+    _sceneLoader->LoadScene(m_sceneSettings.m_name, m_sceneSettings.m_mode, ExtraBindingsFunc());
+}
+
+void LoadSceneCommand::StopListening() {
+    if (m_loadedHandler != 0) {
+        _sceneLoader->SceneLoaded().Remove(m_loadedHandler);
+        m_loadedHandler = 0;
+    }
+}
+
+} // namespace framework

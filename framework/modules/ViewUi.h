@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/modules/DependedUi.h"
+#include "framework/modules/ModuleViewBase.h"
+
+namespace framework {
+
+/// The UI of a module's view: shows and hides with the module, without taking part in its loading.
+template <typename TView, typename TModule>
+class ViewUi : public DependedUi<TView, ModuleViewBase> {
+public:
+    const std::shared_ptr<TView>& View() const { return this->DependObject; }
+    std::shared_ptr<TModule> GetModule() const {
+        return std::dynamic_pointer_cast<TModule>(View()->GetBaseModule());
+    }
+
+    void OnShowed(bool isShowed) {
+        if (isShowed == this->IsShowed().Value()) {
+            return;
+        }
+        if (isShowed) {
+            this->Show(nullptr);
+        } else {
+            this->Hide();
+        }
+    }
+
+protected:
+    void OnInit() override {
+        DependedUiBase::OnInit();
+        if (std::shared_ptr<TModule> module = GetModule()) {
+            this->Subscribe(module->IsShowed(), [this](const bool& isShowed) { OnShowed(isShowed); });
+        }
+    }
+};
+
+} // namespace framework

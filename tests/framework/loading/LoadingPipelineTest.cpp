@@ -1,0 +1,174 @@
+#include "StartupDoubles.h"
+
+#include "engine/log/Log.h"
+#include "framework/loading/WaitersController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace startup_doubles;
+
+/// True when the values hold the expected ones in this order (others may come between).
+bool HoldsInOrder(const std::vector<float>& values, const std::vector<float>& expected) {
+    auto at = values.begin();
+    for (const float wanted : expected) {
+        at = std::find_if(at, values.end(), [wanted](float v) { return std::fabs(v - wanted) < 1e-4f; });
+        if (at == values.end()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+TEST(WaitersControllerTest, GatesRunByOrderEachInALaterFrameAndTheSequenceIsKept) {
+    std::vector<std::pair<int, std::int64_t>> journal;
+    engine::LogCapture log;
+    Startup startup([&journal](engine::DiContainer& container) {
+        for (const int order : {-30, -100, -90}) {
+            container.Bind<framework::IWaiter>().FromInstance(std::make_shared<TestGate>(order, &journal));
+        }
+    });
+    for (auto& gate : startup.container->ResolveAll<framework::IWaiter>()) {
+        startup.container->Inject(static_cast<framework::AbstractWaiter&>(*gate));
+    }
+    auto controller = startup.container->Resolve<framework::IWaitersController>();
+    auto gates = controller->GetWaitersLoader();
+    startup.engine.Step();
+    gates->Execute();
+    startup.engine.Run(5);
+
+    ASSERT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal[0].first, -100);
+    EXPECT_EQ(journal[1].first, -90);
+    EXPECT_EQ(journal[2].first, -30);
+    EXPECT_LT(journal[0].second, journal[1].second);
+    EXPECT_LT(journal[1].second, journal[2].second);
+    EXPECT_TRUE(gates->IsCompleted());
+
+    EXPECT_EQ(controller->GetWaitersLoader(), gates);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Return existing waiter"));
+}
+
+TEST(CoreLoaderTest, WithoutGatesTheTargetGoesFromTheStartStraightToTheGatesEnd) {
+    Startup startup([](engine::DiContainer&) {});
+    startup.RunUntilLoaded();
+    const auto& targets = startup.loadingScreen->targets;
+    ASSERT_GE(targets.size(), 2u);
+    EXPECT_FLOAT_EQ(targets[0], 0.05f);
+    EXPECT_FLOAT_EQ(targets[1], 0.3f);
+}
+
+TEST(CoreLoaderTest, TheModulesSubLoaderAloneMovesTheTargetByItsSteps) {
+    auto modules = std::make_shared<FakeModules>();
+    Startup startup([&modules](engine::DiContainer& container) {
+        container.Bind<framework::IModulesStartup>().FromInstance(modules);
+        container.Bind<framework::IAppSubLoader>().To<framework::ModulesAppSubLoader>().AsCached();
+    });
+    startup.RunUntilLoaded();
+    EXPECT_TRUE(HoldsInOrder(startup.loadingScreen->targets, {0.615f, 0.825f, 0.965f, 1.0f}));
+}
+
+TEST(CoreLoaderTest, StartUpEndsInTheGameSceneWithTheMainModuleShown) {
+    auto modules = std::make_shared<FakeModules>();
+    auto holding = std::make_shared<HoldingModule>();
+    holding->until = 40;
+    modules->waiters.push_back(holding);
+    std::vector<std::pair<int, std::int64_t>> journal;
+    Startup startup([&](engine::DiContainer& container) {
+        container.Bind<framework::IModulesStartup>().FromInstance(modules);
+        container.Bind<framework::IAppSubLoader>().To<framework::ModulesAppSubLoader>().AsCached();
+        container.Bind<framework::IWaiter>().FromInstance(std::make_shared<TestGate>(-100, &journal, 3));
+    });
+    for (auto& gate : startup.container->ResolveAll<framework::IWaiter>()) {
+        startup.container->Inject(static_cast<framework::AbstractWaiter&>(*gate));
+    }
+    startup.loadingScreen->m_usePercents = true;
+    startup.loader->SetUseHalvernLoadings(true);
+    startup.RunUntilLoaded();
+
+    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_EQ(modules->mainModuleShown, 1);
+    EXPECT_GE(startup.engine.GetTime().FrameCount(), 40);
+    EXPECT_EQ(startup.scenes->loaded, std::set<int>{1});
+    EXPECT_FALSE(startup.camera->ActiveSelf());
+    EXPECT_FALSE(startup.loadingScreen->GetGameObject().ActiveSelf());
+    EXPECT_EQ(startup.view->percent, "100%");
+    EXPECT_EQ(framework::CoreLoader::s_instance.Get(), startup.loader);
+}
+
+TEST(CoreLoaderTest, ASecondLoaderDestroysItsOwnObject) {
+    Startup startup([](engine::DiContainer&) {});
+    startup.engine.Step();
+    engine::GameObject* copy = engine::GameObject::Create("Boot (copy)");
+    startup.AddLoader(*copy);
+    startup.engine.Step();
+    startup.engine.Step();
+    EXPECT_TRUE(copy->IsDestroyed() || copy->IsDestroyPending());
+    EXPECT_EQ(framework::CoreLoader::s_instance.Get(), startup.loader);
+}
+
+/// A way start-up can go wrong, and the step its error names.
+struct Mishap {
+    const char* name;
+    std::function<void(engine::DiContainer&)> bind;
+    std::function<void(Startup&)> arrange;
+    const char* loggedStep;
+};
+
+/// A sub-loader whose command never ends.
+struct StuckSubLoader : framework::IAppSubLoader {
+    engine::ReactiveProperty<float>& LoadingProgress() override { return progress; }
+    std::shared_ptr<framework::AbstractCommand> GetLoader() override { return CommandAfter(-1); }
+    engine::ReactiveProperty<float> progress{0.0f};
+};
+
+TEST(CoreLoaderTest, NoMishapLeavesTheLoadingScreenUp) {
+    const std::vector<Mishap> mishaps{
+        {"one-scene build", [](engine::DiContainer&) {}, [](Startup& s) { s.scenes->buildCount = 1; },
+         "the build has no game scene"},
+        {"game scene fails", [](engine::DiContainer&) {}, [](Startup& s) { s.scenes->loadSucceeds = false; },
+         "did not load"},
+        {"stuck sub-loader",
+         [](engine::DiContainer& container) {
+             container.Bind<framework::IAppSubLoader>().FromInstance(std::make_shared<StuckSubLoader>());
+         },
+         [](Startup& s) { s.loader->m_stepTimeout = 0.5f; },
+         "CoreLoader: LoadApp: app sub-loaders did not end within 0.5 s"},
+    };
+    for (const Mishap& mishap : mishaps) {
+        engine::LogCapture log;
+        Startup startup(mishap.bind);
+        mishap.arrange(startup);
+        startup.loader->SetUseHalvernLoadings(true);
+        startup.RunUntilLoaded(600);
+        EXPECT_FALSE(startup.loadingScreen->GetGameObject().ActiveSelf()) << mishap.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, mishap.loggedStep)) << mishap.name;
+    }
+}
+
+TEST(LoadingScreenControllerTest, ThePercentIsTruncatedAndNeverAboveAHundred) {
+    engine::Engine engine;
+    auto view = std::make_shared<FakeView>();
+    auto* screen =
+        engine::GameObject::Create("LoadingScreen")->AddComponent<framework::LoadingScreenController>();
+    screen->m_view = view;
+    screen->Initialize(true);
+    EXPECT_TRUE(view->logo);
+    screen->ChangeProgress(0.999f);
+    screen->ChangeProgress(0.999f);
+    engine.Step();
+    EXPECT_EQ(view->percent, "99%");
+    for (int i = 0; i < 5; ++i) {
+        screen->ChangeProgress(screen->PercentValue() + 0.5f);
+        engine.Run(60);
+    }
+    EXPECT_EQ(view->percent, "100%");
+    EXPECT_LE(screen->Progress(), 1.0f);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/web/WebClient.h"
+#include "framework/bootstrap/ApplicationStart.h"
+#include "framework/bootstrap/EngineServicesInstaller.h"
+#include "framework/loading/CoreLoader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The demo content's start-up, headless on the manual clock.
+class StartupTest : public testing::Test {
+protected:
+    StartupTest() {
+        auto database = std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
+        engine.AddSystem(database);
+        scenes.SetAssetDatabase(database->WeakSelf());
+        scenes.LoadBuildList(BLOCKBOUT_CONTENT_DIR);
+        // The network reads as unreachable, so the geo gate never leaves the machine.
+        web->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+        engine.AddSystem(web);
+        context.Installers().push_back(
+            std::make_shared<framework::EngineServicesInstaller>(std::make_shared<engine::Platform>(), web));
+    }
+
+    engine::GameObject* LoadingScreen() const {
+        auto* loader = framework::CoreLoader::s_instance.Get();
+        return loader != nullptr && loader->m_loadingScreenController
+                   ? &loader->m_loadingScreenController->GetGameObject()
+                   : nullptr;
+    }
+
+    /// Steps until the loader has turned the boot camera off, its last act.
+    void RunUntilStarted() {
+        for (int frame = 0; frame < 3000 && !Started(); ++frame) {
+            engine.Step();
+        }
+    }
+    static bool Started() {
+        const framework::CoreLoader* loader = framework::CoreLoader::s_instance.Get();
+        return loader != nullptr && loader->m_camera && !loader->m_camera->ActiveSelf();
+    }
+
+    engine::Engine engine;
+    std::shared_ptr<engine::WebClient> web = std::make_shared<engine::WebClient>();
+    engine::SceneManager& scenes = engine::SceneManager::Install(engine);
+    engine::ProjectContext context;
+};
+
+TEST_F(StartupTest, TheStartSceneLeadsToTheGameSceneAndHidesTheLoadingScreen) {
+    engine::LogCapture log;
+    framework::ApplicationStart::Run(context, scenes);
+    RunUntilStarted();
+
+    ASSERT_NE(framework::CoreLoader::s_instance.Get(), nullptr);
+    ASSERT_NE(LoadingScreen(), nullptr);
+    EXPECT_FALSE(LoadingScreen()->ActiveSelf());
+    EXPECT_FALSE(framework::CoreLoader::s_instance->m_camera->ActiveSelf());
+    EXPECT_TRUE(scenes.GetSceneByBuildIndex(1).IsValid());
+    EXPECT_FALSE(scenes.GetSceneByBuildIndex(0).IsValid());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    // The splash plays its 2.5 s first.
+    EXPECT_GT(engine.GetTime().RealtimeSinceStart(), 2.5);
+}
+
+TEST_F(StartupTest, ASecondCoreLoaderDestroysItself) {
+    framework::ApplicationStart::Run(context, scenes);
+    RunUntilStarted();
+    framework::CoreLoader* first = framework::CoreLoader::s_instance.Get();
+    scenes.LoadSceneAsync(0, engine::LoadSceneParameters{engine::LoadSceneMode::Additive, {}});
+    engine.Run(5);
+    std::size_t loaders = 0;
+    for (engine::GameObject* root : scenes.GetSceneByBuildIndex(0).GetRootGameObjects()) {
+        loaders += root->GetComponentsInChildren<framework::CoreLoader>(true).size();
+    }
+    EXPECT_EQ(loaders, 0u);
+    EXPECT_EQ(framework::CoreLoader::s_instance.Get(), first);
+}
+
+} // namespace
