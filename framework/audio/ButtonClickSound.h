@@ -11,7 +11,8 @@
 
 namespace framework {
 
-/// Plays a click sound each time the button on its object is clicked.
+/// Plays a click sound each time the button on its object is clicked; without a button it
+/// logs and stays silent.
 class ButtonClickSound : public engine::Behaviour, public engine::IInjectable {
 public:
     using InjectDeps = engine::Deps<engine::Dep<IAudioManager>>;
@@ -26,6 +27,7 @@ public:
     void Listen(engine::Event<>& clicks);
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

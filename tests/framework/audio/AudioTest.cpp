@@ -7,6 +7,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/time/ManualClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioClipLoader.h"
 #include "framework/audio/AudioDatabase.h"
 #include "framework/audio/AudioInstaller.h"
@@ -167,19 +169,22 @@ TEST_F(AudioTest, ButtonClickSoundPlaysItsSoundOnEveryClick) {
     InstallDefault();
     m_engine.Run(2);
     TakePlays();
-    engine::Event<> clicks;
-    auto* button = engine::GameObject::Create("Button")->AddComponent<framework::ButtonClickSound>();
+    engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>("Button");
+    auto* uiButton = object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<framework::ButtonClickSound>();
     m_container->Inject(*button);
     button->SetSoundName("x");
-    button->Listen(clicks);
-    clicks();
+    uiButton->OnClick();
     m_engine.Run(2);
-    clicks();
+    uiButton->OnClick();
     m_engine.Run(2);
     EXPECT_EQ(TakePlays(), "x x ");
-    engine::Object::Destroy(&button->GetGameObject());
+    engine::Object::Destroy(object);
     m_engine.Step();
-    EXPECT_TRUE(clicks.Empty());
+
+    engine::LogCapture capture;
+    engine::GameObject::Create("Plain")->AddComponent<framework::ButtonClickSound>();
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "there is no Button on the object"));
 }
 
 } // namespace
