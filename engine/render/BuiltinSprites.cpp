@@ -51,8 +51,10 @@ Sprite BuiltinSprites::Circle(int size) {
 }
 
 Sprite BuiltinSprites::Rounded(int size, int radius) {
-    return FromDistance(size, "builtin/rounded", RoundedDistance,
-                        static_cast<float>(std::clamp(radius, 0, size / 2)));
+    const int corner = std::clamp(radius, 0, size / 2);
+    Sprite sprite = FromDistance(size, "builtin/rounded", RoundedDistance, static_cast<float>(corner));
+    sprite.border = glm::vec4(static_cast<float>(corner));
+    return sprite;
 }
 
 } // namespace engine

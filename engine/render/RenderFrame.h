@@ -108,6 +108,10 @@ struct UiQuad {
     /// 3 right. Radial90 (about a corner): 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
     int fillOrigin = 0;
     bool fillClockwise = true;
+    /// Nine-slicing: pixels at the left, bottom, right and top edges kept unstretched, and the same edges
+    /// in texture coordinates. Zero draws the rect stretched. Not combined with a fill.
+    glm::vec4 border{0.0f};
+    glm::vec4 borderUv{0.0f};
     /// Index into the pass's clip rects, or -1.
     int clip = -1;
     /// Group alpha multiplied into the colour.

@@ -123,6 +123,30 @@ void AppendRect(const Rect& rect, const glm::vec4& uv, const Color& color, std::
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 
+void AppendSliced(const UiQuad& quad, const Color& color, std::vector<UiVertex>& out) {
+    // Borders wider than the rect shrink together, so the two edges meet in the middle.
+    glm::vec4 border = glm::max(quad.border, glm::vec4(0.0f));
+    const glm::vec2 size = quad.rect.Size();
+    const float fitX = border.x + border.z > size.x ? size.x / (border.x + border.z) : 1.0f;
+    const float fitY = border.y + border.w > size.y ? size.y / (border.y + border.w) : 1.0f;
+    border *= glm::vec4(fitX, fitY, fitX, fitY);
+    const float xs[4] = {quad.rect.x, quad.rect.x + border.x, quad.rect.x + size.x - border.z,
+                         quad.rect.x + size.x};
+    const float ys[4] = {quad.rect.y, quad.rect.y + border.y, quad.rect.y + size.y - border.w,
+                         quad.rect.y + size.y};
+    const glm::vec4& uv = quad.uv;
+    const float us[4] = {uv.x, uv.x + quad.borderUv.x, uv.z - quad.borderUv.z, uv.z};
+    const float vs[4] = {uv.y, uv.y + quad.borderUv.y, uv.w - quad.borderUv.w, uv.w};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect slice(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+            if (slice.width > 0.0f && slice.height > 0.0f) {
+                AppendRect(slice, {us[column], vs[row], us[column + 1], vs[row + 1]}, color, out);
+            }
+        }
+    }
+}
+
 void AppendUiQuad(const UiQuad& quad, std::vector<UiVertex>& out) {
     const Color color(quad.color.r, quad.color.g, quad.color.b, quad.color.a * quad.alpha);
     const float amount = std::clamp(quad.fillAmount, 0.0f, 1.0f);
@@ -133,6 +157,10 @@ void AppendUiQuad(const UiQuad& quad, std::vector<UiVertex>& out) {
                         quad.fill == UiFillMethod::Radial360;
     if (radial && amount < 1.0f) {
         AppendRadial(quad, color, out);
+        return;
+    }
+    if (quad.fill == UiFillMethod::None && quad.border != glm::vec4(0.0f)) {
+        AppendSliced(quad, color, out);
         return;
     }
     Rect rect = quad.rect;

@@ -158,7 +158,7 @@ void UiPassBuilder::Append(const UiDrawList& list, const UiPassTargets& targets,
             const int clip = AddClip(item.clip, map, pass);
             switch (item.kind) {
             case UiDrawKind::Image:
-                AppendImage(item, rect, clip, sprites, pass);
+                AppendImage(item, rect, map.scale.y, clip, sprites, pass);
                 break;
             case UiDrawKind::RawImage:
                 AppendRawImage(item, rect, clip, sprites, pass);
@@ -172,7 +172,7 @@ void UiPassBuilder::Append(const UiDrawList& list, const UiPassTargets& targets,
     }
 }
 
-void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, int clip,
+void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float pixelScale, int clip,
                                 const SpriteRegistry& sprites, UiPass& pass) {
     const Sprite* sprite = item.spriteKey.empty() ? &sprites.White() : sprites.FindSprite(item.spriteKey);
     if (sprite == nullptr) {
@@ -188,6 +188,12 @@ void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, int cl
     quad.fillAmount = item.fillAmount;
     quad.fillOrigin = item.fillOrigin;
     quad.fillClockwise = item.fillClockwise;
+    if (item.imageType == ImageType::Sliced && sprite->texture) {
+        const glm::vec2 texels(static_cast<float>(sprite->texture->Width()),
+                               static_cast<float>(sprite->texture->Height()));
+        quad.border = sprite->border * item.pixelScale * pixelScale;
+        quad.borderUv = sprite->border / glm::vec4(texels, texels);
+    }
     quad.clip = clip;
     pass.items.emplace_back(quad);
 }

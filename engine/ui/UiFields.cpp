@@ -58,7 +58,8 @@ const EnumRegistration<RenderMode> s_renderModes({{"ScreenSpaceOverlay", RenderM
 const EnumRegistration<ScaleMode> s_scaleModes({{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
                                                 {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
 const EnumRegistration<ImageType> s_imageTypes({{"Simple", ImageType::Simple},
-                                                {"Filled", ImageType::Filled}});
+                                                {"Filled", ImageType::Filled},
+                                                {"Sliced", ImageType::Sliced}});
 const EnumRegistration<FillMethod> s_fillMethods({{"Horizontal", FillMethod::Horizontal},
                                                   {"Vertical", FillMethod::Vertical},
                                                   {"Radial90", FillMethod::Radial90},
