@@ -7,6 +7,8 @@
 #include "engine/render/UiPassBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/render/PixelChecks.h"
+#include "tests/engine/render/TestWindow.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -17,39 +19,23 @@ const engine::Color kTimer{1.0f, 0.62f, 0.12f, 1.0f};
 const engine::Color kTrack{0.12f, 0.18f, 0.36f, 1.0f};
 const engine::Color kButton{0.22f, 0.72f, 0.38f, 1.0f};
 
-bool Near(engine::Color32 c, const engine::Color& expected, int tolerance = 6) {
-    const engine::Color32 e = engine::Color32::FromColor(expected);
-    return std::abs(c.r - e.r) <= tolerance && std::abs(c.g - e.g) <= tolerance &&
-           std::abs(c.b - e.b) <= tolerance;
+bool Near(engine::Color32 c, const engine::Color& expected) {
+    return rendertest::Near(c, expected, 6);
 }
 
-/// Pixels in a rect much brighter than the colour behind them: the ink of white text.
-int InkPixels(const engine::Texture2D& image, const engine::Rect& rect) {
-    int count = 0;
-    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.Max().y); ++y) {
-        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.Max().x); ++x) {
-            const engine::Color32 c = image.GetPixel(x, y);
-            count += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
-        }
-    }
-    return count;
-}
+using rendertest::BrightPixels;
 
 /// A 320 x 480 window showing a canvas made for 640 x 960 (so at half scale) over a camera's clear colour.
 class UiWindowTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
-        engine::WindowSettings settings;
-        settings.width = 320;
-        settings.height = 480;
-        settings.vsync = false;
-        settings.resizable = false;
         std::string reason;
-        m_window = engine::Window::Create(settings, &reason);
-        if (!m_window) {
+        rendertest::TestWindow test = rendertest::TestWindow::Open({320, 480}, reason);
+        if (!test.window) {
             GTEST_SKIP() << "no window: " << reason;
         }
-        m_renderer = engine::GlRenderer::Create();
+        m_window = std::move(test.window);
+        m_renderer = std::move(test.renderer);
         ASSERT_TRUE(m_renderer) << "the context is 3.3 but the renderer does not start";
         m_screen = m_window->DrawableSize();
         ASSERT_EQ(m_screen, glm::ivec2(320, 480));
@@ -129,9 +115,9 @@ TEST_F(UiWindowTest, RoundedPanelRadialTimerAndMixedScriptText) {
     EXPECT_TRUE(Near(image->GetPixel(70, 325), kTimer)) << "clockwise from the bottom fills the left half";
     EXPECT_TRUE(Near(image->GetPixel(100, 325), kTrack));
     EXPECT_TRUE(Near(image->GetPixel(160, 190), kButton));
-    EXPECT_GT(InkPixels(*image, {130, 300, 150, 50}), 150) << "the title is drawn";
-    EXPECT_GT(InkPixels(*image, {80, 183, 160, 54}), 100) << "the button label is drawn";
-    EXPECT_EQ(InkPixels(*image, {20, 60, 280, 90}), 0) << "nothing below the panel";
+    EXPECT_GT(BrightPixels(*image, {130, 300, 150, 50}), 150) << "the title is drawn";
+    EXPECT_GT(BrightPixels(*image, {80, 183, 160, 54}), 100) << "the button label is drawn";
+    EXPECT_EQ(BrightPixels(*image, {20, 60, 280, 90}), 0) << "nothing below the panel";
 }
 
 } // namespace
