@@ -1,7 +1,6 @@
 #include "engine/render/UiPassBuilder.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
