@@ -115,6 +115,7 @@ const auto s_colorBlockFields = FieldRegistration<ColorBlock>("ColorBlock")
                                     .Field("colorMultiplier", &ColorBlock::colorMultiplier);
 
 // Anchors, pivot and size keep the anchored position, so any order of these lands in the same rect.
+// Offsets are left out: they are derived from the others, and a pivot read after them would move them.
 const auto s_rectTransformFields =
     FieldRegistration<RectTransform>("RectTransform")
         .Property<glm::vec2>("anchorMin",
@@ -125,11 +126,7 @@ const auto s_rectTransformFields =
         .Property<glm::vec2>("anchoredPosition",
                              [](RectTransform& rect, const glm::vec2& v) { rect.SetAnchoredPosition(v); })
         .Property<glm::vec2>("sizeDelta",
-                             [](RectTransform& rect, const glm::vec2& v) { rect.SetSizeDelta(v); })
-        .Property<glm::vec2>("offsetMin",
-                             [](RectTransform& rect, const glm::vec2& v) { rect.SetOffsetMin(v); })
-        .Property<glm::vec2>("offsetMax",
-                             [](RectTransform& rect, const glm::vec2& v) { rect.SetOffsetMax(v); });
+                             [](RectTransform& rect, const glm::vec2& v) { rect.SetSizeDelta(v); });
 
 const auto s_canvasFields =
     FieldRegistration<Canvas>("Canvas")

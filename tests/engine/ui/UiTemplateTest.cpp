@@ -30,7 +30,14 @@ json PanelTemplate(const json& titleFields = json::object()) {
             {{"type", "GraphicRaycaster"}, {"enabled", true}},
             {{"type", "CanvasGroup"}, {"fields", {{"alpha", 0.75}, {"blocksRaycasts", false}}}}}},
           {"children",
-           {{{"name", "Panel"},
+           {{{"name", "Badge"},
+             {"transform", rect({{"anchorMin", {1, 1}},
+                                 {"anchorMax", {1, 1}},
+                                 {"pivot", {1, 1}},
+                                 {"anchoredPosition", {-20, -20}},
+                                 {"sizeDelta", {100, 50}}})},
+             {"components", {{{"type", "Image"}, {"fields", {{"sprite", "builtin/circle"}}}}}}},
+            {{"name", "Panel"},
              {"transform", rect({{"sizeDelta", {400, 600}}})},
              {"components",
               {{{"type", "Image"}, {"fields", {{"sprite", "builtin/rounded"}, {"color", "#203050"}}}},
@@ -102,10 +109,9 @@ TEST_F(UiTemplateTest, TemplateLaysOutTheColumnAndSetsEveryField) {
         engine::Rect rect;
     };
     const Expected expected[] = {
-        {"Panel", {340, 660, 400, 600}},
-        {"Panel/Icon", {350, 1150, 380, 100}},
-        {"Panel/Title", {350, 1070, 380, 60}},
-        {"Panel/Play", {350, 970, 380, 80}},
+        {"Badge", {960, 1850, 100, 50}}, // pinned 20 in from the top-right corner
+        {"Panel", {340, 660, 400, 600}},       {"Panel/Icon", {350, 1150, 380, 100}},
+        {"Panel/Title", {350, 1070, 380, 60}}, {"Panel/Play", {350, 970, 380, 80}},
     };
     for (const Expected& e : expected) {
         const engine::Rect rect = RectOf(Child(*hud, e.path).GetTransform()).ScreenRect();
