@@ -109,9 +109,11 @@ TEST_F(UiTemplateTest, TemplateLaysOutTheColumnAndSetsEveryField) {
         engine::Rect rect;
     };
     const Expected expected[] = {
-        {"Badge", {960, 1850, 100, 50}}, // pinned 20 in from the top-right corner
-        {"Panel", {340, 660, 400, 600}},       {"Panel/Icon", {350, 1150, 380, 100}},
-        {"Panel/Title", {350, 1070, 380, 60}}, {"Panel/Play", {350, 970, 380, 80}},
+        {"Badge", {960, 1850, 100, 50}},       // pinned 20 in from the top-right corner
+        {"Panel", {340, 660, 400, 600}},       // centred
+        {"Panel/Icon", {350, 1150, 380, 100}}, // first in the column
+        {"Panel/Title", {350, 1070, 380, 60}}, // 20 below
+        {"Panel/Play", {350, 970, 380, 80}},
     };
     for (const Expected& e : expected) {
         const engine::Rect rect = RectOf(Child(*hud, e.path).GetTransform()).ScreenRect();
