@@ -89,7 +89,7 @@ struct RenderSettings {
 };
 
 /// How a UI image is partly filled.
-enum class UiFillMethod { None, Horizontal, Vertical, Radial360 };
+enum class UiFillMethod { None, Horizontal, Vertical, Radial360, Radial90, Radial180 };
 
 /// A screen-space rectangle: a colour, optionally a texture region, optionally filled in part.
 /// Rects are in pixels of the pass's target, origin bottom-left.
@@ -103,10 +103,15 @@ struct UiQuad {
     const Material* material = nullptr;
     UiFillMethod fill = UiFillMethod::None;
     float fillAmount = 1.0f;
-    /// Horizontal/Vertical: 0 fills from left/bottom, 1 from right/top. Radial: 0 bottom, 1 right,
-    /// 2 top, 3 left.
+    /// Horizontal/Vertical: 0 fills from left/bottom, 1 from right/top. Radial360 (about the centre):
+    /// 0 bottom, 1 right, 2 top, 3 left. Radial180 (about an edge's middle): 0 bottom, 1 left, 2 top,
+    /// 3 right. Radial90 (about a corner): 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
     int fillOrigin = 0;
     bool fillClockwise = true;
+    /// Nine-slicing: pixels at the left, bottom, right and top edges kept unstretched, and the same edges
+    /// in texture coordinates. Zero draws the rect stretched. Not combined with a fill.
+    glm::vec4 border{0.0f};
+    glm::vec4 borderUv{0.0f};
     /// Index into the pass's clip rects, or -1.
     int clip = -1;
     /// Group alpha multiplied into the colour.

@@ -20,6 +20,8 @@ struct Sprite {
     /// The sprite's own origin, 0..1 of the rect (0.5, 0.5 is the centre).
     glm::vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    /// Texels at the left, bottom, right and top edges that keep their size when a sliced image stretches.
+    glm::vec4 border{0.0f};
 
     /// The rect in texture coordinates: (u min, v min, u max, v max); the whole texture without one.
     glm::vec4 UvRect() const {

@@ -1,5 +1,7 @@
 #include "engine/ui/UiDrawList.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGraphicCollector.h"
@@ -19,6 +21,7 @@ UiDrawItem MakeItem(const UiGraphicEntry& entry) {
     for (int i = 0; i < 4; ++i) {
         item.corners[static_cast<std::size_t>(i)] = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
     }
+    item.pixelScale = glm::length(glm::vec3(world[1]));
     Color multiplier = graphic.Tint();
     multiplier.a *= entry.group.alpha;
     item.color = graphic.GetColor() * multiplier;

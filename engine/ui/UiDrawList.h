@@ -32,6 +32,8 @@ struct UiDrawItem {
     /// Scissor in screen pixels from masks above it; none when unclipped.
     std::optional<Rect> clip;
     std::string materialKey;
+    /// Canvas units to screen pixels at the graphic (its world scale), so text is laid out at the size drawn.
+    float pixelScale = 1.0f;
 
     // Image.
     std::string spriteKey;

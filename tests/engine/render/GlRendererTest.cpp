@@ -8,6 +8,8 @@
 #include "engine/math/Rotation.h"
 #include "engine/platform/Window.h"
 #include "engine/text/TextLayout.h"
+#include "tests/engine/render/PixelChecks.h"
+#include "tests/engine/render/TestWindow.h"
 
 namespace {
 
@@ -21,17 +23,13 @@ const engine::Color32 kCoin{255, 196, 0, 255};
 class GlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WindowSettings settings;
-        settings.width = kSize.x;
-        settings.height = kSize.y;
-        settings.vsync = false;
-        settings.resizable = false;
         std::string reason;
-        m_window = engine::Window::Create(settings, &reason);
-        if (!m_window) {
+        rendertest::TestWindow test = rendertest::TestWindow::Open(kSize, reason);
+        if (!test.window) {
             GTEST_SKIP() << "no window: " << reason;
         }
-        m_renderer = engine::GlRenderer::Create();
+        m_window = std::move(test.window);
+        m_renderer = std::move(test.renderer);
         ASSERT_TRUE(m_renderer) << "the context is 3.3 but the renderer does not start";
         m_screen = m_window->DrawableSize();
         m_fonts.AddDefaultFaces();
@@ -108,23 +106,8 @@ bool Greenish(engine::Color32 c) {
     return c.g > 90 && c.g > c.b * 2;
 }
 
-bool Near(engine::Color32 c, const engine::Color& expected, int tolerance = 3) {
-    const engine::Color32 e = engine::Color32::FromColor(expected);
-    return std::abs(c.r - e.r) <= tolerance && std::abs(c.g - e.g) <= tolerance &&
-           std::abs(c.b - e.b) <= tolerance;
-}
-
-/// Pixels in a rect brighter than a threshold: ink of white text.
-int BrightPixels(const engine::Texture2D& image, const engine::Rect& rect) {
-    int count = 0;
-    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.Max().y); ++y) {
-        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.Max().x); ++x) {
-            const engine::Color32 c = image.GetPixel(x, y);
-            count += (c.r > 200 && c.g > 200 && c.b > 200) ? 1 : 0;
-        }
-    }
-    return count;
-}
+using rendertest::BrightPixels;
+using rendertest::Near;
 
 TEST_F(GlRendererTest, FixedSceneOnScreenAndOffscreen) {
     auto offscreen = std::make_shared<engine::RenderTexture>(m_screen.x, m_screen.y, 24);

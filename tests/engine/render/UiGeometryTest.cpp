@@ -45,6 +45,10 @@ TEST(UiGeometryTest, FilledAreaFollowsTheAmountForEveryMethod) {
         {engine::UiFillMethod::Radial360, 0.8f, 3, true},
         {engine::UiFillMethod::Radial360, 1.0f, 0, true},
         {engine::UiFillMethod::Radial360, 0.0f, 0, true},
+        {engine::UiFillMethod::Radial180, 0.5f, 0, true},
+        {engine::UiFillMethod::Radial180, 0.5f, 3, false},
+        {engine::UiFillMethod::Radial90, 0.5f, 0, true},
+        {engine::UiFillMethod::Radial90, 1.0f, 2, false},
         {engine::UiFillMethod::Horizontal, 1.7f, 0, true},
     };
     for (const Case& c : cases) {
@@ -88,6 +92,71 @@ TEST(UiGeometryTest, RadialEighthFromTheBottomClockwiseGoesLeft) {
     EXPECT_NEAR(vertices[1].position.y, 20.0f, 1e-3f);
     EXPECT_NEAR(vertices[2].position.x, 10.0f, 1e-3f);
     EXPECT_NEAR(vertices[2].position.y, 20.0f, 1e-3f);
+}
+
+TEST(UiGeometryTest, HalfRadialFillsKeepTheSideOfTheirStart) {
+    struct Case {
+        engine::UiFillMethod fill;
+        int origin;
+        bool clockwise;
+        glm::vec2 inside;
+        glm::vec2 outside;
+    };
+    // The quad spans x 10..110, y 20..70.
+    const Case cases[] = {
+        {engine::UiFillMethod::Radial180,
+         0,
+         true,
+         {30, 40},
+         {90, 40}}, // from the bottom middle, via the left
+        {engine::UiFillMethod::Radial180, 0, false, {90, 40}, {30, 40}}, // via the right
+        {engine::UiFillMethod::Radial90,
+         0,
+         true,
+         {15, 60},
+         {100, 25}}, // from the bottom-left corner, via the top
+        {engine::UiFillMethod::Radial90,
+         2,
+         true,
+         {100, 30},
+         {20, 60}}, // from the top-right corner, down first
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::UiVertex> vertices;
+        engine::AppendUiQuad(Quad(c.fill, 0.5f, c.origin, c.clockwise), vertices);
+        auto covers = [&](glm::vec2 p) {
+            for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+                const glm::vec2 a = vertices[i].position, b = vertices[i + 1].position,
+                                d = vertices[i + 2].position;
+                const float s1 = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+                const float s2 = (d.x - b.x) * (p.y - b.y) - (d.y - b.y) * (p.x - b.x);
+                const float s3 = (a.x - d.x) * (p.y - d.y) - (a.y - d.y) * (p.x - d.x);
+                if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(covers(c.inside)) << static_cast<int>(c.fill) << " " << c.origin;
+        EXPECT_FALSE(covers(c.outside)) << static_cast<int>(c.fill) << " " << c.origin;
+    }
+}
+
+TEST(UiGeometryTest, SlicedQuadKeepsItsBordersAndShrinksThemWhenTooSmall) {
+    engine::UiQuad quad;
+    quad.rect = {0.0f, 0.0f, 200.0f, 30.0f};
+    quad.border = {20.0f, 20.0f, 20.0f, 20.0f};
+    quad.borderUv = {0.25f, 0.25f, 0.25f, 0.25f};
+    std::vector<engine::UiVertex> vertices;
+    engine::AppendUiQuad(quad, vertices);
+    ASSERT_EQ(vertices.size(), 6u * 6u) << "the middle row is empty when the borders fill the height";
+    EXPECT_FLOAT_EQ(Area(vertices), 6000.0f);
+    bool leftEdgeAt20 = false;
+    for (const auto& v : vertices) {
+        leftEdgeAt20 = leftEdgeAt20 || (v.position.x == 20.0f && v.uv.x == 0.25f);
+        EXPECT_TRUE(v.position.y == 0.0f || v.position.y == 15.0f || v.position.y == 30.0f) << v.position.y;
+    }
+    EXPECT_TRUE(leftEdgeAt20) << "the corner keeps its 20 pixels and the texture's border";
 }
 
 TEST(UiGeometryTest, AlphaMultipliesTheColour) {

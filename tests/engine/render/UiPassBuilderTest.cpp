@@ -1,0 +1,153 @@
+#include "engine/render/UiPassBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/ui/FontTextMeasurer.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+/// A 1080 x 1920 UI drawn on a 540 x 960 screen, so every UI pixel is half a screen pixel.
+class UiPassBuilderTest : public uitest::UiFixture {
+protected:
+    UiPassBuilderTest() {
+        m_fonts.AddDefaultFaces();
+        m_render.SetScreenSize({540, 960});
+    }
+
+    engine::RenderFrame Frame() {
+        engine::RenderFrame frame;
+        m_render.BuildFrame(frame);
+        m_builder.AppendUi(frame, m_fonts, m_sprites);
+        return frame;
+    }
+
+    static engine::Text& MakeText(const std::string& name, engine::Transform& parent,
+                                  const std::string& text) {
+        auto* label = MakeRect(name, parent, {300, 60}).GetGameObject().AddComponent<engine::Text>();
+        label->SetText(text);
+        label->SetFontSize(40);
+        return *label;
+    }
+
+    static std::size_t Count(const engine::UiPass& pass, bool texts) {
+        std::size_t count = 0;
+        for (const engine::UiItem& item : pass.items) {
+            count += std::holds_alternative<engine::UiText>(item) == texts ? 1 : 0;
+        }
+        return count;
+    }
+
+    engine::RenderSystem& m_render = m_engine.System<engine::RenderSystem>();
+    engine::FontLibrary m_fonts;
+    engine::SpriteRegistry m_sprites;
+    engine::UiPassBuilder m_builder;
+};
+
+TEST_F(UiPassBuilderTest, CanvasesBecomePassesInSortingOrderOverTheScreenOrTheirCamera) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    engine::Canvas& popup = MakeCanvas("Popup", 10);
+    MakeImage("Dim", popup.GetTransform());
+    MakeText("Message", popup.GetTransform(), "Ready?");
+    MakeText("Hint", popup.GetTransform(), "Tap");
+    engine::Canvas& hud = MakeCanvas("Hud", -2);
+    MakeImage("Bar", hud.GetTransform());
+    engine::Canvas& world = MakeCanvas("World", 0);
+    world.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    world.SetWorldCamera(camera);
+    MakeImage("Marker", world.GetTransform());
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 3u);
+    EXPECT_EQ(frame.ui[0].cameraId, -1);
+    EXPECT_EQ(Count(frame.ui[0], false), 1u) << "the hud, sorting lowest, comes first";
+    EXPECT_EQ(frame.ui[1].cameraId, camera->Id());
+    EXPECT_EQ(frame.ui[2].cameraId, -1);
+    EXPECT_EQ(Count(frame.ui[2], false), 1u);
+    EXPECT_EQ(Count(frame.ui[2], true), 2u);
+
+    engine::NullRenderer renderer;
+    renderer.Render(frame, {540, 960});
+    EXPECT_EQ(renderer.LastFrame().screenUiQuads, 2u);
+    EXPECT_EQ(renderer.LastFrame().screenUiTexts, 2u);
+    ASSERT_NE(renderer.FindCamera(camera->Id()), nullptr);
+    EXPECT_EQ(renderer.FindCamera(camera->Id())->uiQuads, 1u);
+}
+
+TEST_F(UiPassBuilderTest, ItemsLandInScreenPixelsWithSpritesFillsAndClips) {
+    engine::Canvas& canvas = MakeCanvas();
+    engine::Image& viewport = MakeImage("Viewport", canvas.GetTransform(), {200, 100});
+    viewport.GetGameObject().AddComponent<engine::RectMask2D>();
+    engine::Image& timer = MakeImage("Timer", viewport.GetTransform(), {400, 400});
+    timer.SetSprite(std::string(engine::SpriteRegistry::kCircle), {128, 128});
+    timer.SetType(engine::ImageType::Filled);
+    timer.SetFillMethod(engine::FillMethod::Radial90);
+    timer.SetFillOrigin(2);
+    timer.SetFillAmount(0.25f);
+    MakeImage("Missing", canvas.GetTransform()).SetSprite("ui/none", {10, 10});
+
+    engine::LogCapture capture;
+    const engine::RenderFrame frame = Frame();
+    Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    const engine::UiPass& pass = frame.ui[0];
+    ASSERT_EQ(pass.items.size(), 3u);
+    const auto& plain = std::get<engine::UiQuad>(pass.items[0]);
+    EXPECT_EQ(plain.texture, m_sprites.White().texture.get()) << "no sprite draws white";
+    EXPECT_EQ(plain.clip, -1);
+    EXPECT_FLOAT_EQ(plain.rect.x, 220.0f);
+    EXPECT_FLOAT_EQ(plain.rect.width, 100.0f);
+
+    const auto& filled = std::get<engine::UiQuad>(pass.items[1]);
+    EXPECT_EQ(filled.texture, m_sprites.FindSprite(engine::SpriteRegistry::kCircle)->texture.get());
+    EXPECT_EQ(filled.fill, engine::UiFillMethod::Radial90);
+    EXPECT_EQ(filled.fillOrigin, 2);
+    EXPECT_FLOAT_EQ(filled.fillAmount, 0.25f);
+    ASSERT_EQ(filled.clip, 0);
+    const engine::Rect clip = pass.clipRects[0];
+    EXPECT_FLOAT_EQ(clip.x, 220.0f);
+    EXPECT_FLOAT_EQ(clip.y, 455.0f);
+    EXPECT_FLOAT_EQ(clip.width, 100.0f);
+    EXPECT_FLOAT_EQ(clip.height, 50.0f);
+
+    const auto& missing = std::get<engine::UiQuad>(pass.items[2]);
+    EXPECT_EQ(missing.texture, m_sprites.White().texture.get());
+    int warnings = 0;
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        warnings += entry.message.find("ui/none") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(warnings, 1) << "an unknown sprite is reported once, not every frame";
+}
+
+TEST_F(UiPassBuilderTest, SteadyTextIsLaidOutOnceAndMeasuredWithTheFonts) {
+    engine::Canvas& canvas = MakeCanvas();
+    engine::Text& score = MakeText("Score", canvas.GetTransform(), "Score 10");
+    MakeText("Title", canvas.GetTransform(), "关卡 1");
+
+    engine::RenderFrame first = Frame();
+    EXPECT_NE(dynamic_cast<const engine::FontTextMeasurer*>(&m_ui->GetTextMeasurer()), nullptr);
+    EXPECT_EQ(m_builder.LayoutsBuilt(), 2u);
+    const auto& title = std::get<engine::UiText>(first.ui[0].items[1]);
+    ASSERT_NE(title.layout, nullptr);
+    EXPECT_GT(title.layout->Width(), 0.0f);
+    EXPECT_NEAR(title.topLeft.y, 480.0f + 15.0f, 0.01f)
+        << "the top of a 30 px high box centred on the screen";
+
+    Frame();
+    EXPECT_EQ(m_builder.LayoutsBuilt(), 0u) << "nothing changed, nothing laid out";
+    score.SetText("Score 20");
+    Frame();
+    EXPECT_EQ(m_builder.LayoutsBuilt(), 1u);
+    EXPECT_EQ(m_builder.CachedLayoutCount(), 3u) << "the old score stays until its frame is drawn";
+    Frame();
+    EXPECT_EQ(m_builder.CachedLayoutCount(), 2u);
+}
+
+} // namespace
