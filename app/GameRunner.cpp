@@ -24,6 +24,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneAssetLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateAssetLoader.h"
@@ -63,11 +64,7 @@ std::string ObjectPath(const engine::Transform& transform) {
 GameRunner::GameRunner(Options options) : m_options(std::move(options)) {}
 
 GameRunner::~GameRunner() {
-    // The context's services let go of the objects they hold first; objects go before the window and
-    // renderer they draw with.
-    if (m_context) {
-        m_context->Dispose();
-    }
+    // Objects go before the window and renderer they draw with.
     m_engine.reset();
     m_imgui.reset();
     m_renderer.reset();
@@ -156,10 +153,10 @@ bool GameRunner::Start(std::string& error) {
     // The start scene's loader runs the start-up pipeline from the application-wide context.
     m_web = std::make_shared<engine::WebClient>();
     m_engine->AddSystem(m_web);
-    m_context = std::make_unique<engine::ProjectContext>();
-    m_context->Installers().push_back(
+    auto& holder = m_engine->System<engine::ProjectContextHolder>();
+    holder.Project().Installers().push_back(
         std::make_shared<framework::EngineServicesInstaller>(m_platform, m_web, m_store));
-    framework::ApplicationStart::Run(*m_context, scenes);
+    framework::ApplicationStart::Run(holder, scenes);
     return true;
 }
 

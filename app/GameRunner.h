@@ -16,7 +16,6 @@ class Engine;
 class InputSystem;
 class KeyValueStore;
 class Platform;
-class ProjectContext;
 class Renderer;
 class WebClient;
 class Window;
@@ -67,8 +66,6 @@ private:
     std::shared_ptr<engine::Platform> m_platform;
     std::shared_ptr<engine::KeyValueStore> m_store;
     std::shared_ptr<engine::WebClient> m_web;
-    /// The application-wide dependency-injection context the start-up pipeline installs.
-    std::unique_ptr<engine::ProjectContext> m_context;
     std::shared_ptr<engine::AssetDatabase> m_assets;
     std::shared_ptr<engine::DebugConsole> m_debugConsole;
     std::shared_ptr<engine::DebugOptionContainer> m_engineOptions;

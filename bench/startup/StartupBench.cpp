@@ -3,6 +3,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/ManualClock.h"
 #include "engine/web/WebClient.h"
@@ -44,15 +45,13 @@ void BM_StartUpToTheGame(benchmark::State& state) {
         engine::SceneManager& scenes = engine::SceneManager::Install(engine);
         scenes.SetAssetDatabase(database->WeakSelf());
         scenes.LoadBuildList(kContent);
-        engine::ProjectContext context;
-        context.Installers().push_back(
+        engine.System<engine::ProjectContextHolder>().Project().Installers().push_back(
             std::make_shared<framework::EngineServicesInstaller>(std::make_shared<engine::Platform>(), web));
-        framework::ApplicationStart::Run(context, scenes);
+        framework::ApplicationStart::Run(engine.System<engine::ProjectContextHolder>(), scenes);
         engine.Step();
         for (frames = 1; frames < 10000 && LoadingShown(); ++frames) {
             engine.Step();
         }
-        context.Dispose();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

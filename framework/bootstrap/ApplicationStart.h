@@ -3,19 +3,19 @@
 #include <memory>
 
 namespace engine {
-class ProjectContext;
+class ProjectContextHolder;
 class SceneManager;
 class SceneOperation;
 } // namespace engine
 
 namespace framework {
 
-/// Starts the application: registers the two pre-scene hooks on the application-wide context, binds
-/// the scene steps of start-up, installs the context, makes every scene that loads receive its
-/// dependencies from it, and loads the start scene (build index 0), whose CoreLoader takes over.
+/// Starts the application: registers the two pre-scene hooks on the engine's application-wide context,
+/// binds the scene steps of start-up, installs the context, has every scene's context installed from it
+/// and loads the start scene (build index 0), whose CoreLoader takes over.
 class ApplicationStart {
 public:
-    static std::shared_ptr<engine::SceneOperation> Run(engine::ProjectContext& context,
+    static std::shared_ptr<engine::SceneOperation> Run(engine::ProjectContextHolder& holder,
                                                        engine::SceneManager& scenes);
 };
 

@@ -10,7 +10,8 @@
 namespace framework {
 
 /// Binds the engine services the executable made (the platform, the web client, the device store) into
-/// the application-wide context, where the framework's services find them; null ones are left out.
+/// the application-wide context, where the framework's services find them (the screen watcher reads the
+/// platform through IDeviceScreen); null ones are left out.
 class EngineServicesInstaller : public engine::Installer {
 public:
     EngineServicesInstaller(std::shared_ptr<engine::Platform> platform,

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/FieldRegistration.h"
-#include "framework/utils/SmallExtensions.h"
+#include "framework/utils/BehaviourExtension.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/FieldRegistration.h"
 #include "framework/loading/StepDeadline.h"
-#include "framework/utils/SmallExtensions.h"
+#include "framework/utils/BehaviourExtension.h"
 
 namespace framework {
 

@@ -4,13 +4,13 @@
 
 namespace framework {
 
-void SubscribersContainer::Add(Unsubscriber unsubscribe, const void* subscriptionKey) {
+void SubscribersContainer::Add(Unsubscriber unsubscribe, SubscriberKey subscriptionKey) {
     if (unsubscribe) {
         m_subscribeMap[subscriptionKey].push_back(std::move(unsubscribe));
     }
 }
 
-void SubscribersContainer::FreeSubscribers(const void* subscriptionKey) {
+void SubscribersContainer::FreeSubscribers(SubscriberKey subscriptionKey) {
     const auto it = m_subscribeMap.find(subscriptionKey);
     if (it == m_subscribeMap.end()) {
         return;

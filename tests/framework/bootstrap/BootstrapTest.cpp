@@ -1,6 +1,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/Platform.h"
@@ -149,8 +150,9 @@ TEST(RootSingletonManagerTest, ASecondOneDestroysItselfAndTheFirstIsNamedAfterIt
     first->AddComponent<AudioManagerStandIn>();
     engine::GameObject* second = engine::GameObject::Create("second");
     second->AddComponent<AudioManagerStandIn>();
+    const engine::Handle<engine::GameObject> secondHandle(second);
     engine.Step();
-    EXPECT_TRUE(second->IsDestroyed() || second->IsDestroyPending());
+    EXPECT_FALSE(secondHandle);
     EXPECT_EQ(first->GetTransform().Parent(), nullptr);
     EXPECT_EQ(AudioManagerStandIn::Instance(), first->GetComponent<AudioManagerStandIn>());
     EXPECT_FALSE(first->Name() == "first");

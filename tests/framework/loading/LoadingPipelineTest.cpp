@@ -106,9 +106,10 @@ TEST(CoreLoaderTest, ASecondLoaderDestroysItsOwnObject) {
     startup.engine.Step();
     engine::GameObject* copy = engine::GameObject::Create("Boot (copy)");
     startup.AddLoader(*copy);
+    const engine::Handle<engine::GameObject> copyHandle(copy);
     startup.engine.Step();
     startup.engine.Step();
-    EXPECT_TRUE(copy->IsDestroyed() || copy->IsDestroyPending());
+    EXPECT_FALSE(copyHandle);
     EXPECT_EQ(framework::CoreLoader::s_instance.Get(), startup.loader);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebClient.h"
 #include "framework/bootstrap/ApplicationStart.h"
@@ -26,7 +27,7 @@ protected:
         // The network reads as unreachable, so the geo gate never leaves the machine.
         web->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
         engine.AddSystem(web);
-        context.Installers().push_back(
+        engine.System<engine::ProjectContextHolder>().Project().Installers().push_back(
             std::make_shared<framework::EngineServicesInstaller>(std::make_shared<engine::Platform>(), web));
     }
 
@@ -51,12 +52,11 @@ protected:
     engine::Engine engine;
     std::shared_ptr<engine::WebClient> web = std::make_shared<engine::WebClient>();
     engine::SceneManager& scenes = engine::SceneManager::Install(engine);
-    engine::ProjectContext context;
 };
 
 TEST_F(StartupTest, TheStartSceneLeadsToTheGameSceneAndHidesTheLoadingScreen) {
     engine::LogCapture log;
-    framework::ApplicationStart::Run(context, scenes);
+    framework::ApplicationStart::Run(engine.System<engine::ProjectContextHolder>(), scenes);
     RunUntilStarted();
 
     ASSERT_NE(framework::CoreLoader::s_instance.Get(), nullptr);
@@ -71,7 +71,7 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheGameSceneAndHidesTheLoadingScreen) {
 }
 
 TEST_F(StartupTest, ASecondCoreLoaderDestroysItself) {
-    framework::ApplicationStart::Run(context, scenes);
+    framework::ApplicationStart::Run(engine.System<engine::ProjectContextHolder>(), scenes);
     RunUntilStarted();
     framework::CoreLoader* first = framework::CoreLoader::s_instance.Get();
     scenes.LoadSceneAsync(0, engine::LoadSceneParameters{engine::LoadSceneMode::Additive, {}});

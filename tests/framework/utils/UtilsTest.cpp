@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
+#include "engine/rx/ReactiveProperty.h"
 #include "framework/utils/ArrayExt.h"
 #include "framework/utils/DeviceChange.h"
 #include "framework/utils/PredictableRandom.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,43 +49,29 @@ TEST(PredictableRandomTest, DrawsRepeatInsideAndTheOuterStreamGoesOn) {
     EXPECT_EQ(engine::Random::Range(0, 1000000), expectedOuter);
 }
 
-/// An observable whose subscriptions count themselves.
-struct CountingObservable {
-    struct Subscription {
-        int* live;
-        bool disposed = false;
-        void Dispose() {
-            if (!disposed) {
-                disposed = true;
-                --*live;
-            }
-        }
-    };
-    Subscription Subscribe(std::function<void(int)>) const {
-        ++*live;
-        return Subscription{live};
-    }
-    int* live;
-};
-
 TEST(SubscribersContainerTest, FreesByKeyAndAll) {
-    int live = 0;
-    CountingObservable observable{&live};
+    enum class Stage { None, Inactive, Show };
+    engine::ReactiveProperty<int> value(0);
+    std::vector<std::string> heard;
     framework::SubscribersContainer container;
-    int keyA = 0;
-    container.Subscribe(observable, [](int) {});
+    int subscriber = 0;
+    container.Subscribe(value, [&heard](int v) { heard.push_back("self " + std::to_string(v)); });
     container.Subscribe(
-        observable, [](int) {}, &keyA);
-    EXPECT_EQ(live, 2);
+        value, [&heard](int v) { heard.push_back("object " + std::to_string(v)); }, &subscriber);
+    container.Subscribe(
+        value, [&heard](int v) { heard.push_back("shown " + std::to_string(v)); }, Stage::Show);
+    heard.clear();
 
     int unknown = 0;
     container.FreeSubscribers(&unknown);
-    EXPECT_EQ(live, 2);
-    container.FreeSubscribers(&keyA);
-    EXPECT_EQ(live, 1);
+    container.FreeSubscribers(Stage::Show);
+    value.SetValue(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"self 1", "object 1"}));
+    container.FreeSubscribers(&subscriber);
     EXPECT_FALSE(container.IsEmpty());
     container.FreeAllSubscribers();
-    EXPECT_EQ(live, 0);
+    value.SetValue(2);
+    EXPECT_EQ(heard.size(), 2u);
     EXPECT_TRUE(container.IsEmpty());
 }
 
