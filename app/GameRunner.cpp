@@ -22,7 +22,11 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAssetLoader.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/UiPassBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneAssetLoader.h"
@@ -31,8 +35,12 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/DeviceStore.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/SteadyClock.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/web/WebClient.h"
 #include "framework/bootstrap/ApplicationStart.h"
 #include "framework/bootstrap/EngineServicesInstaller.h"
@@ -65,6 +73,7 @@ GameRunner::GameRunner(Options options) : m_options(std::move(options)) {}
 
 GameRunner::~GameRunner() {
     // Objects go before the window and renderer they draw with.
+    m_eventSystem.reset();
     m_engine.reset();
     m_imgui.reset();
     m_renderer.reset();
@@ -123,6 +132,7 @@ bool GameRunner::Start(std::string& error) {
     m_platform->SetScreenSize(m_screen.x, m_screen.y);
 
     SetUpDebugConsole();
+    SetUpUi();
     m_engine->SetInputHook([this] {
         if (m_window) {
             m_window->PollEvents();
@@ -142,6 +152,8 @@ bool GameRunner::Start(std::string& error) {
     m_engine->AddSystem(m_assets);
     m_assets->RegisterLoader(std::string(engine::TemplateAssetLoader::Type),
                              std::make_shared<engine::TemplateAssetLoader>());
+    m_assets->RegisterLoader(std::string(engine::SpriteAssetLoader::kType),
+                             std::make_shared<engine::SpriteAssetLoader>());
     m_assets->RegisterLoader(std::string(engine::SceneAssetLoader::Type),
                              std::make_shared<engine::SceneAssetLoader>());
     engine::SceneManager& scenes = engine::SceneManager::Install(*m_engine);
@@ -167,7 +179,10 @@ void GameRunner::RenderFrame() {
         m_platform->SetScreenSize(m_screen.x, m_screen.y);
     }
     renderSystem.SetScreenSize(m_screen);
-    renderSystem.Render(*m_renderer);
+    engine::RenderFrame frame;
+    renderSystem.BuildFrame(frame);
+    m_uiPasses->AppendUi(frame, *m_fonts, *m_sprites);
+    m_renderer->Render(frame, m_screen);
     if (m_imgui) {
         m_imgui->Draw();
     }
@@ -181,6 +196,15 @@ void GameRunner::RenderFrame() {
     if (m_window) {
         m_window->SwapBuffers();
     }
+}
+
+void GameRunner::SetUpUi() {
+    m_fonts = std::make_unique<engine::FontLibrary>();
+    m_fonts->AddDefaultFaces();
+    m_sprites = std::make_unique<engine::SpriteRegistry>();
+    m_uiPasses = std::make_unique<engine::UiPassBuilder>();
+    m_eventSystem = std::make_unique<engine::EventSystem>(m_input.get());
+    m_engine->System<engine::UiSystem>().BindPlatform(m_platform.get());
 }
 
 void GameRunner::SetUpDebugConsole() {
@@ -240,8 +264,18 @@ bool GameRunner::FindTapPoint(const std::string& name, glm::vec2& point) {
     if (found == nullptr) {
         found = engine::GameObject::Find(name);
     }
+    if (found == nullptr) {
+        return false;
+    }
+    // UI objects are tapped at the centre of their rect; world objects where the camera sees them.
+    if (const engine::RectTransform* rect = engine::AsRectTransform(&found->GetTransform())) {
+        m_engine->System<engine::UiSystem>().RebuildIfDirty();
+        const glm::vec2 centre = rect->ScreenRect().Center();
+        point = {centre.x, static_cast<float>(m_screen.y) - centre.y};
+        return true;
+    }
     engine::Camera* camera = engine::Camera::Main();
-    if (found == nullptr || camera == nullptr) {
+    if (camera == nullptr) {
         return false;
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(found->GetTransform().Position());

@@ -9,6 +9,10 @@
 
 namespace engine {
 class AssetDatabase;
+class EventSystem;
+class FontLibrary;
+class SpriteRegistry;
+class UiPassBuilder;
 class DebugConsole;
 class DebugOptionContainer;
 class ImGuiLayer;
@@ -55,6 +59,7 @@ public:
 private:
     void RenderFrame();
     void SetUpDebugConsole();
+    void SetUpUi();
     bool QuitRequested() const;
     glm::vec2 ToScreen(glm::vec2 windowPoint) const;
 
@@ -70,6 +75,10 @@ private:
     std::shared_ptr<engine::DebugConsole> m_debugConsole;
     std::shared_ptr<engine::DebugOptionContainer> m_engineOptions;
     std::unique_ptr<engine::ImGuiLayer> m_imgui;
+    std::unique_ptr<engine::EventSystem> m_eventSystem;
+    std::unique_ptr<engine::FontLibrary> m_fonts;
+    std::unique_ptr<engine::SpriteRegistry> m_sprites;
+    std::unique_ptr<engine::UiPassBuilder> m_uiPasses;
     glm::ivec2 m_screen{540, 960};
     bool m_pendingScreenshot = false;
     std::string m_screenshotPath;
