@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -166,8 +167,15 @@ bool GameRunner::Start(std::string& error) {
     m_web = std::make_shared<engine::WebClient>();
     m_engine->AddSystem(m_web);
     auto& holder = m_engine->System<engine::ProjectContextHolder>();
-    holder.Project().Installers().push_back(
-        std::make_shared<framework::EngineServicesInstaller>(m_platform, m_web, m_store));
+    auto services = std::make_shared<framework::EngineServicesInstaller>(m_platform, m_web, m_store);
+    services->SetAssets(m_assets);
+    auto& audio = m_engine->System<engine::AudioSystem>();
+    if (m_window) {
+        audio.OpenDevice(true);
+    }
+    services->SetAudioMixer(audio.SharedMixer());
+    services->SetDebugConsole(m_debugConsole, m_options.debug);
+    holder.Project().Installers().push_back(std::move(services));
     framework::ApplicationStart::Run(holder, scenes);
     return true;
 }
