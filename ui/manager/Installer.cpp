@@ -8,6 +8,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/loading/UILoadingAwaiter.h"
 #include "ui/manager/CoreUIConfig.h"
 #include "ui/manager/UIManager.h"
 #include "ui/panels/PanelSignals.h"
@@ -34,6 +35,7 @@ void Installer::InstallBindings(engine::DiContainer& container) {
     if (manager != nullptr) {
         BindManager(container, *manager);
     }
+    container.Bind<UILoadingAwaiter>().AsSingle().NonLazy();
     BindCommandFactories(container);
     DeclareSignals(container);
 }
