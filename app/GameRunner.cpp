@@ -9,9 +9,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/debug/DebugConsole.h"
+#include "engine/debug/DebugOptionContainer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DebugConsoleWindow.h"
 #include "engine/platform/DeviceKind.h"
+#include "engine/platform/ImGuiLayer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/random/Random.h"
@@ -57,6 +61,7 @@ GameRunner::GameRunner(Options options) : m_options(std::move(options)) {}
 GameRunner::~GameRunner() {
     // Objects go before the window and renderer they draw with.
     m_engine.reset();
+    m_imgui.reset();
     m_renderer.reset();
     m_window.reset();
 }
@@ -112,6 +117,7 @@ bool GameRunner::Start(std::string& error) {
     }
     m_platform->SetScreenSize(m_screen.x, m_screen.y);
 
+    SetUpDebugConsole();
     m_engine->SetInputHook([this] {
         if (m_window) {
             m_window->PollEvents();
@@ -151,6 +157,9 @@ void GameRunner::RenderFrame() {
     }
     renderSystem.SetScreenSize(m_screen);
     renderSystem.Render(*m_renderer);
+    if (m_imgui) {
+        m_imgui->Draw();
+    }
     if (m_pendingScreenshot) {
         m_pendingScreenshot = false;
         if (!m_renderer->SaveScreenshot(m_screenshotPath)) {
@@ -160,6 +169,28 @@ void GameRunner::RenderFrame() {
     }
     if (m_window) {
         m_window->SwapBuffers();
+    }
+}
+
+void GameRunner::SetUpDebugConsole() {
+    // The console can edit progress, so it exists only when asked for.
+    m_debugConsole = std::make_shared<engine::DebugConsole>(m_options.debug);
+    if (!m_options.debug) {
+        return;
+    }
+    m_engineOptions = std::make_shared<engine::DebugOptionContainer>();
+    engine::Time& time = m_engine->GetTime();
+    m_engineOptions->AddFloat(
+        "Engine", "Time scale", [&time] { return time.TimeScale(); },
+        [&time](float v) { time.SetTimeScale(v); });
+    m_engineOptions->AddInt("Engine", "Frame", [&time] { return static_cast<int>(time.FrameCount()); });
+    m_debugConsole->AddContainer(m_engineOptions);
+    if (m_window) {
+        m_imgui = engine::ImGuiLayer::Create(*m_window);
+    }
+    if (m_imgui) {
+        m_imgui->SetDrawCallback([this] { engine::DrawDebugConsoleWindow(*m_debugConsole); });
+        m_window->SetPointerBlocker([this] { return m_imgui->WantsMouse(); });
     }
 }
 

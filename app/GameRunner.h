@@ -9,6 +9,9 @@
 
 namespace engine {
 class AssetDatabase;
+class DebugConsole;
+class DebugOptionContainer;
+class ImGuiLayer;
 class Engine;
 class InputSystem;
 class KeyValueStore;
@@ -32,6 +35,8 @@ public:
     int Run();
 
     engine::Engine& Engine() { return *m_engine; }
+    /// The console that --debug enables; disabled (and empty) otherwise.
+    const std::shared_ptr<engine::DebugConsole>& DebugConsole() const { return m_debugConsole; }
     bool HasWindow() const { return m_window != nullptr; }
 
     void RunFrames(int frames) override;
@@ -48,6 +53,7 @@ public:
 
 private:
     void RenderFrame();
+    void SetUpDebugConsole();
     bool QuitRequested() const;
     glm::vec2 ToScreen(glm::vec2 windowPoint) const;
 
@@ -59,6 +65,9 @@ private:
     std::unique_ptr<engine::Platform> m_platform;
     std::unique_ptr<engine::KeyValueStore> m_store;
     std::shared_ptr<engine::AssetDatabase> m_assets;
+    std::shared_ptr<engine::DebugConsole> m_debugConsole;
+    std::shared_ptr<engine::DebugOptionContainer> m_engineOptions;
+    std::unique_ptr<engine::ImGuiLayer> m_imgui;
     glm::ivec2 m_screen{540, 960};
     bool m_pendingScreenshot = false;
     std::string m_screenshotPath;

@@ -35,6 +35,8 @@ VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSetti
     Record("play", clip->Name(), settings.volume);
     const VoiceId id = m_nextId++;
     m_voices.push_back({id, std::move(clip), settings});
+    // Voices only play forwards: a negative pitch would walk off the clip's start.
+    m_voices.back().settings.pitch = std::max(0.0f, settings.pitch);
     return id;
 }
 
@@ -63,7 +65,7 @@ void AudioMixer::SetVolume(VoiceId voice, float volume) {
 void AudioMixer::SetPitch(VoiceId voice, float pitch) {
     std::lock_guard lock(m_mutex);
     if (Voice* v = Find(voice)) {
-        v->settings.pitch = pitch;
+        v->settings.pitch = std::max(0.0f, pitch);
     }
 }
 
@@ -78,6 +80,14 @@ void AudioMixer::SetMute(VoiceId voice, bool mute) {
     std::lock_guard lock(m_mutex);
     if (Voice* v = Find(voice)) {
         v->settings.mute = mute;
+    }
+}
+
+void AudioMixer::PauseVoice(VoiceId voice, bool paused) {
+    std::lock_guard lock(m_mutex);
+    if (Voice* v = Find(voice)) {
+        v->paused = paused;
+        Record("pause", v->clip->Name(), paused ? 1.0f : 0.0f);
     }
 }
 
@@ -121,6 +131,9 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
         return;
     }
     for (Voice& voice : m_voices) {
+        if (voice.paused) {
+            continue;
+        }
         const AudioClip& clip = *voice.clip;
         const double step = voice.settings.pitch * clip.SampleRate() / sampleRate;
         const double length = static_cast<double>(clip.FrameCount());
@@ -152,6 +165,9 @@ void AudioMixer::Advance(float seconds) {
         return;
     }
     for (Voice& voice : m_voices) {
+        if (voice.paused) {
+            continue;
+        }
         const double length = static_cast<double>(voice.clip->FrameCount());
         voice.position += static_cast<double>(seconds) * voice.settings.pitch * voice.clip->SampleRate();
         if (voice.position >= length && voice.settings.loop) {

@@ -16,7 +16,8 @@ using VoiceId = std::uint64_t;
 
 /// A call made on the mixer, as tests read it.
 struct AudioCall {
-    std::string kind; ///< "play", "stop", "volume", "pause", "listener"
+    std::string
+        kind; ///< "play", "stop", "volume", "pause" (a voice's, or the listener's without a clip), "listener"
     std::string clip;
     float value = 0.0f;
 };
@@ -36,9 +37,12 @@ public:
     void Stop(VoiceId voice);
     void StopAll();
     void SetVolume(VoiceId voice, float volume);
+    /// Below 0 counts as 0 (as in Play): voices only play forwards.
     void SetPitch(VoiceId voice, float pitch);
     void SetLoop(VoiceId voice, bool loop);
     void SetMute(VoiceId voice, bool mute);
+    /// Holds a voice where it is (it still counts as playing) until resumed.
+    void PauseVoice(VoiceId voice, bool paused);
     bool IsPlaying(VoiceId voice) const;
     /// Seconds into the clip of a playing voice.
     float Time(VoiceId voice) const;
@@ -65,6 +69,7 @@ private:
         std::shared_ptr<const AudioClip> clip;
         VoiceSettings settings;
         double position = 0.0; ///< in clip frames
+        bool paused = false;
     };
 
     void RemoveFinished();

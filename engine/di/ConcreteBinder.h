@@ -92,8 +92,9 @@ public:
         });
     }
 
-    /// The C component on the root of a new instance of the template, made by the scene layer.
-    ConcreteBinder& FromComponentInNewTemplate(std::shared_ptr<GameObject> objectTemplate) {
+    /// The C component on the root of a new instance of the template, made by the scene layer under a child
+    /// container of this one; the instance belongs to its scene.
+    ConcreteBinder& FromComponentInNewTemplate(std::shared_ptr<const ObjectTemplate> objectTemplate) {
         return From([objectTemplate = std::move(objectTemplate)](
                         DiContainer& container, const InjectContext&) -> std::shared_ptr<void> {
             const TemplateInstantiator* instantiate = container.FindTemplateInstantiator();

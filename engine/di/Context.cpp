@@ -37,13 +37,17 @@ void Context::Install() {
     RunAll(m_installers, container, "plain");
     RunAll(m_assetInstallers, container, "asset");
     RunAll(m_componentInstallers, container, "component");
-    for (const auto& installer : m_templateInstallers) {
+    for (const auto& installerTemplate : m_templateInstallers) {
+        if (!installerTemplate) {
+            Log::Error("Context '" + container.Name() + "': a null template installer is skipped");
+            continue;
+        }
         if (!m_templateInstallerRunner) {
             Log::Error("Context '" + container.Name() +
                        "': no template installer runner is set; template installer skipped");
             continue;
         }
-        m_templateInstallerRunner(installer, container);
+        m_templateInstallerRunner(installerTemplate, container);
     }
     for (const auto& bindings : m_extraBindings) {
         bindings(container);

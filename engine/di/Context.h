@@ -10,10 +10,12 @@
 namespace engine {
 
 class DiContainer;
+class ObjectTemplate;
 
-/// Runs one template installer: instantiates the template whose root carries the installer and runs
-/// that instance's installer into the container. Supplied by the scene layer.
-using TemplateInstallerRunner = std::function<void(const std::shared_ptr<ComponentInstaller>&, DiContainer&)>;
+/// Runs one template installer: makes an instance of the template, whose root carries component
+/// installers, and runs those installers into the container. Supplied by the scene layer.
+using TemplateInstallerRunner =
+    std::function<void(const std::shared_ptr<const ObjectTemplate>& installerTemplate, DiContainer&)>;
 
 /// A container with its installers (application-wide, one per scene, one per template instance).
 /// Install runs, in order: plain installers, asset installers, component installers, template
@@ -33,7 +35,8 @@ public:
     std::vector<std::shared_ptr<Installer>>& Installers() { return m_installers; }
     std::vector<std::shared_ptr<AssetInstaller>>& AssetInstallers() { return m_assetInstallers; }
     std::vector<std::shared_ptr<ComponentInstaller>>& ComponentInstallers() { return m_componentInstallers; }
-    std::vector<std::shared_ptr<ComponentInstaller>>& TemplateInstallers() { return m_templateInstallers; }
+    /// Templates whose roots carry component installers.
+    std::vector<std::shared_ptr<const ObjectTemplate>>& TemplateInstallers() { return m_templateInstallers; }
 
     void SetTemplateInstallerRunner(TemplateInstallerRunner runner) {
         m_templateInstallerRunner = std::move(runner);
@@ -58,7 +61,7 @@ private:
     std::vector<std::shared_ptr<Installer>> m_installers;
     std::vector<std::shared_ptr<AssetInstaller>> m_assetInstallers;
     std::vector<std::shared_ptr<ComponentInstaller>> m_componentInstallers;
-    std::vector<std::shared_ptr<ComponentInstaller>> m_templateInstallers;
+    std::vector<std::shared_ptr<const ObjectTemplate>> m_templateInstallers;
     std::vector<std::function<void(DiContainer&)>> m_extraBindings;
     TemplateInstallerRunner m_templateInstallerRunner;
     bool m_installed = false;

@@ -326,6 +326,14 @@ const TemplateInstantiator* DiContainer::FindTemplateInstantiator() const {
     return nullptr;
 }
 
+void DiContainer::QueueInjection(const void* identity, std::function<void(DiContainer&)> inject) {
+    if (m_installed) {
+        inject(*this);
+        return;
+    }
+    m_injectQueue.push_back({identity, std::move(inject)});
+}
+
 void DiContainer::FinishInstall() {
     if (m_installed) {
         Log::Warning("DiContainer '" + m_name + "': FinishInstall called twice");

@@ -7,6 +7,7 @@
 #include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@
 
 namespace engine {
 
-class GameObject;
+class ObjectTemplate;
 
 template <typename C>
 class ConcreteBinder;
@@ -31,9 +32,10 @@ template <typename I>
 class DecoratorBinder;
 
 /// Makes a new instance of an object template under a child container of `container` and returns the
-/// component of `componentType` on its root (pointing at that type), or null. Supplied by the scene layer.
+/// component of `componentType` on its root (pointing at that type), or null. Supplied by the scene layer;
+/// the instance belongs to its scene, so the result does not own it.
 using TemplateInstantiator =
-    std::function<std::shared_ptr<void>(const std::shared_ptr<GameObject>& objectTemplate,
+    std::function<std::shared_ptr<void>(const std::shared_ptr<const ObjectTemplate>& objectTemplate,
                                         std::type_index componentType, DiContainer& container)>;
 
 /// The dependency-injection container: bindings by type and id, resolved here first and then
@@ -144,6 +146,9 @@ public:
     /// Injects the object when installing ends (at once when already installed); each object once.
     template <typename T>
     void QueueForInject(std::shared_ptr<T> object);
+    /// The same for an object this container does not own (a scene component): identity keeps each object
+    /// injected once, inject does the work and checks the object is still there.
+    void QueueInjection(const void* identity, std::function<void(DiContainer&)> inject);
 
     /// Ends installing: injects the queued objects in queue order, then makes the non-lazy bindings.
     void FinishInstall();
@@ -316,12 +321,9 @@ void DiContainer::QueueForInject(std::shared_ptr<T> object) {
         Log::Error("DiContainer '" + m_name + "': QueueForInject of a null '" + TypeName<T>() + "'");
         return;
     }
-    if (m_installed) {
-        Inject(*object);
-        return;
-    }
     const void* address = object.get();
-    m_injectQueue.push_back({address, [object](DiContainer& container) { container.Inject(*object); }});
+    QueueInjection(address,
+                   [object = std::move(object)](DiContainer& container) { container.Inject(*object); });
 }
 
 } // namespace engine

@@ -158,6 +158,14 @@ void ParticleSimulation::Emit(int count) {
                 break;
             }
         }
+        if (main.worldSpace) {
+            // Born where the emitter is now, then left behind as it moves.
+            particle.position = glm::vec3(m_emitterToWorld * glm::vec4(particle.position, 1.0f));
+            const glm::vec3 turned(m_emitterToWorld * glm::vec4(direction, 0.0f));
+            if (glm::dot(turned, turned) > 1e-12f) {
+                direction = glm::normalize(turned);
+            }
+        }
         particle.velocity = direction * Draw(main.startSpeed);
         particle.startLifetime = particle.remainingLifetime = std::max(1e-4f, Draw(main.startLifetime));
         particle.startSize = Draw(main.startSize);

@@ -49,6 +49,9 @@ public:
     Color CurrentColor(const Particle& particle) const;
     float CurrentSize(const Particle& particle) const;
 
+    /// Where the emitter is in the world; world-space systems place new particles with it.
+    void SetEmitterToWorld(const glm::mat4& emitterToWorld) { m_emitterToWorld = emitterToWorld; }
+
     /// Most particles one burst can emit, used to size reads.
     int FirstBurstMaxCount() const { return emission.bursts.empty() ? 0 : emission.bursts.front().maxCount; }
 
@@ -69,6 +72,7 @@ private:
     float m_delayLeft = 0.0f;
     float m_rateCarry = 0.0f;
     bool m_cycleDone = false;
+    glm::mat4 m_emitterToWorld{1.0f};
 };
 
 } // namespace engine

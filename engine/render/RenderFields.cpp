@@ -1,4 +1,4 @@
-// Lets scene files author cameras, lights and simple meshes with their materials.
+// Lets scene files author cameras, lights, simple meshes and skinned renderers with their materials.
 #include <memory>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldRegistration.h"
 
@@ -71,6 +72,25 @@ const auto kMeshRendererFields = FieldRegistration<MeshRenderer>().Property<Mate
     "material", [](MeshRenderer& renderer, const MaterialDescription& d) {
         renderer.SetSharedMaterial(MakeMaterial(d));
     });
+
+const auto kSkinnedMeshRendererFields =
+    FieldRegistration<SkinnedMeshRenderer>()
+        .Property<std::vector<Handle<Transform>>>(
+            "bones", [](SkinnedMeshRenderer& renderer,
+                        const std::vector<Handle<Transform>>& bones) { renderer.SetBones(bones); })
+        .Property<Handle<Transform>>("rootBone",
+                                     [](SkinnedMeshRenderer& renderer, const Handle<Transform>& bone) {
+                                         renderer.SetRootBone(bone.Get());
+                                     })
+        .Property<std::vector<MaterialDescription>>(
+            "materials",
+            [](SkinnedMeshRenderer& renderer, const std::vector<MaterialDescription>& descriptions) {
+                std::vector<std::shared_ptr<Material>> materials;
+                for (const MaterialDescription& description : descriptions) {
+                    materials.push_back(MakeMaterial(description));
+                }
+                renderer.SetSharedMaterials(std::move(materials));
+            });
 
 } // namespace
 } // namespace engine

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystemRunner.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleDraw.h"
 
 namespace engine {
 namespace {
@@ -42,6 +45,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
     frame.cameras.clear();
     frame.meshes.clear();
     frame.cubeBatches.clear();
+    frame.particles.clear();
     frame.settings = m_settings;
     for (const Camera* camera : m_cameras) {
         frame.cameras.push_back(camera->Snapshot());
@@ -72,6 +76,14 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
             frame.meshes.push_back({&mesh, renderer->m_materials[index].get(), world, layer, s});
         }
     }
+    if (const Engine* engine = Engine::Current()) {
+        if (const auto* particles = engine->FindSystem<ParticleSystemRunner>()) {
+            AppendParticleSystems(*particles, frame);
+        }
+    }
+    for (RenderFrameSource* source : m_sources) {
+        source->AppendToFrame(frame);
+    }
 }
 
 void RenderSystem::Render(Renderer& renderer) {
@@ -101,6 +113,16 @@ void RenderSystem::RemoveRenderer(MeshRenderer& renderer) {
     m_renderers[slot] = m_renderers.back();
     m_renderers[slot]->m_slot = slot;
     m_renderers.pop_back();
+}
+
+void RenderSystem::AddSource(RenderFrameSource& source) {
+    if (std::find(m_sources.begin(), m_sources.end(), &source) == m_sources.end()) {
+        m_sources.push_back(&source);
+    }
+}
+
+void RenderSystem::RemoveSource(const RenderFrameSource& source) {
+    std::erase(m_sources, &source);
 }
 
 void RenderSystem::AddLight(Light& light) {

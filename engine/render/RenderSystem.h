@@ -7,6 +7,7 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderFrameSource.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ class MeshRenderer;
 /// The scene side of rendering: the enabled cameras, mesh renderers and lights register here, and
 /// BuildFrame turns them into the renderer's draw list. Renderers whose material uses the voxel shader
 /// are grouped into instanced batches: one per mesh, layer and shared look ("_BaseColor", "ColorEnd",
-/// "_MainTex"), each renderer's own "ColorStart" and "Transition" becoming its instance's.
+/// "_MainTex"), each renderer's own "ColorStart" and "Transition" becoming its instance's. The engine's
+/// enabled particle systems become one particle batch per layer; registered sources add the rest.
 class RenderSystem : public FrameSystem {
 public:
     /// The drawable size of the screen in pixels; cameras without a target texture map onto it.
@@ -26,7 +28,11 @@ public:
     void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
     RenderSettings& Settings() { return m_settings; }
 
-    /// Fills the frame from the registered objects (UI is the caller's to add).
+    /// Adds a source whose draws join every frame until it is removed (adding one twice is ignored).
+    void AddSource(RenderFrameSource& source);
+    void RemoveSource(const RenderFrameSource& source);
+
+    /// Fills the frame from the registered objects (UI and lines are the caller's to add).
     void BuildFrame(RenderFrame& frame) const;
     /// Builds the frame and draws it.
     void Render(Renderer& renderer);
@@ -48,6 +54,7 @@ private:
     std::vector<Camera*> m_cameras;
     std::vector<MeshRenderer*> m_renderers;
     std::vector<Light*> m_lights;
+    std::vector<RenderFrameSource*> m_sources;
     glm::ivec2 m_screenSize{540, 960};
     RenderSettings m_settings;
     RenderFrame m_frame;

@@ -1,6 +1,7 @@
 #include "engine/scene/ContainerInjection.h"
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/di/DiContainer.h"
 
 namespace engine {
@@ -13,6 +14,33 @@ ComponentCallback InjectFrom(std::weak_ptr<DiContainer> container) {
             injectable->InjectDependencies(*live);
         }
     };
+}
+
+void QueueForInject(DiContainer& container, Component& component) {
+    auto* injectable = dynamic_cast<IInjectable*>(&component);
+    if (injectable == nullptr) {
+        return;
+    }
+    container.QueueInjection(&component,
+                             [alive = Handle<Component>(&component), injectable](DiContainer& from) {
+                                 if (alive) {
+                                     injectable->InjectDependencies(from);
+                                 }
+                             });
+}
+
+void QueueForInject(DiContainer& container, const std::vector<Handle<Component>>& components) {
+    for (const Handle<Component>& component : components) {
+        if (component) {
+            QueueForInject(container, *component);
+        }
+    }
+}
+
+void InjectGameObject(DiContainer& container, GameObject& object) {
+    for (Component* component : object.GetComponentsInChildren<Component>(true)) {
+        QueueForInject(container, *component);
+    }
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectTemplate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
 
@@ -33,12 +34,12 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Read(const nlohmann::json&
 }
 
 GameObject* ObjectTemplate::Instantiate(Transform* parent, bool worldPositionStays) const {
-    return Instantiate(InstantiateSettings{parent, worldPositionStays, {}, {}, {}});
+    return Instantiate(InstantiateSettings{parent, worldPositionStays, {}, {}, {}, {}});
 }
 
 GameObject* ObjectTemplate::Instantiate(const glm::vec3& position, const glm::quat& rotation,
                                         Transform* parent) const {
-    return Instantiate(InstantiateSettings{parent, false, position, rotation, {}});
+    return Instantiate(InstantiateSettings{parent, false, position, rotation, {}, {}});
 }
 
 GameObject* ObjectTemplate::Instantiate(const InstantiateSettings& settings) const {
@@ -58,6 +59,9 @@ GameObject* ObjectTemplate::Instantiate(const InstantiateSettings& settings) con
     if (placed) {
         transform.SetPositionAndRotation(settings.position.value_or(transform.Position()),
                                          settings.rotation.value_or(transform.Rotation()));
+    }
+    if (settings.beforeAwake) {
+        Guarded("InstantiateSettings.beforeAwake", Name(), [&] { settings.beforeAwake(*root); });
     }
     ObjectBuilder::Activate(m_tree, roots);
     return root;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct InstantiateSettings {
     std::optional<glm::quat> rotation;
     /// Sees every new component after its fields are filled, before any Awake (injection).
     ComponentCallback onComponentCreated;
+    /// Runs once the whole instance exists and is placed, before any Awake (an instance's own context
+    /// installs here, after every component was seen).
+    std::function<void(GameObject& root)> beforeAwake;
 };
 
 /// An object template (prefab) read once from a file {"root": {object}} (see ObjectTree for the

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/log/Log.h"
+#include "engine/scene/IScenePreload.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneDescription.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 /// Progress of a load whose file has been read and checked, before its objects are built.
 constexpr float kPreparedProgress = 0.9f;
+
+const auto preloadType = TypeRegistration<IScenePreload>("IScenePreload").AsInterface();
 
 } // namespace
 
@@ -224,9 +228,19 @@ bool SceneManager::Advance(Pending& pending) {
             return true;
         }
         pending.operation->SetProgress(kPreparedProgress);
+        StartPreloads(pending);
+        return false;
+    }
+    const bool preloaded = std::all_of(pending.preloads.begin(), pending.preloads.end(),
+                                       [](const AssetOperationHandle& load) { return load.IsDone(); });
+    if (!preloaded) {
         return false;
     }
     Build(pending);
+    // The scene's components took their own references while building.
+    for (AssetOperationHandle& load : pending.preloads) {
+        load.Release();
+    }
     return true;
 }
 
@@ -236,6 +250,31 @@ bool SceneManager::Prepare(Pending& pending) {
             SceneDescription::Load(pending.path.string(), pending.record->path, pending.refusal, m_database);
     }
     return pending.description != nullptr;
+}
+
+void SceneManager::StartPreloads(Pending& pending) {
+    const std::shared_ptr<AssetDatabase> database = m_database.lock();
+    const TypeInfo* preloadType = TypeRegistry::Instance().Find<IScenePreload>();
+    if (database == nullptr || preloadType == nullptr) {
+        return;
+    }
+    std::vector<std::string> keys;
+    const auto collect = [&](const auto& self, const std::vector<ObjectDescription>& objects) -> void {
+        for (const ObjectDescription& object : objects) {
+            for (const ComponentDescription& component : object.components) {
+                if (component.prototype != nullptr && component.type->IsA(*preloadType)) {
+                    static_cast<const IScenePreload*>(
+                        component.type->Upcast(component.prototype.get(), *preloadType))
+                        ->CollectPreloads(keys);
+                }
+            }
+            self(self, object.children);
+        }
+    };
+    collect(collect, pending.description->Tree().Roots());
+    for (const std::string& key : keys) {
+        pending.preloads.push_back(database->LoadAssetAsync(key));
+    }
 }
 
 void SceneManager::Build(Pending& pending) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetOperationHandle.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/scene/LoadSceneMode.h"
@@ -27,7 +28,8 @@ class SceneDescription;
 /// Additive), unloads, the active scene (new root objects join it) and the scene objects kept across
 /// loads. Loads and unloads are asynchronous: each call queues an operation that the manager
 /// advances one step per frame from its Update, so nothing completes inside the call. A load reads
-/// and checks the file on one frame and builds the scene on the next: Single unloads every other
+/// and checks the file on one frame and builds the scene on the next (or once the assets its components
+/// ask to preload, IScenePreload, have loaded through the asset database): Single unloads every other
 /// scene first (objects that belong to no scene too); the new objects are created with their fields
 /// filled, then sceneObjectsCreated and the load's beforeAwake run, then Awake and OnEnable, then
 /// sceneLoaded. It is a frame system of the engine (Install), found through Engine::FindSystem, so
@@ -120,6 +122,8 @@ private:
         /// Advances only in frames after this one.
         std::int64_t stamp = 0;
         bool prepared = false;
+        /// Loads the scene's components need before it is built; held until it is.
+        std::vector<AssetOperationHandle> preloads;
     };
 
     std::shared_ptr<SceneOperation> Queue(Pending pending);
@@ -128,6 +132,7 @@ private:
     /// One step of the oldest operation; true when it is finished.
     bool Advance(Pending& pending);
     bool Prepare(Pending& pending);
+    void StartPreloads(Pending& pending);
     void Build(Pending& pending);
     void UnloadNow(const std::shared_ptr<Record>& record);
     void DestroyRootsOf(int sceneId);

@@ -17,7 +17,10 @@ app::Options Headless(const std::filesystem::path& dataDir) {
 
 class GameRunnerTest : public ::testing::Test {
 protected:
-    std::filesystem::path m_dataDir = std::filesystem::temp_directory_path() / "blockbout-runner-test";
+    // Each test runs in its own process under ctest -j, so each gets its own folder.
+    std::filesystem::path m_dataDir =
+        std::filesystem::temp_directory_path() /
+        ("blockbout-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void TearDown() override { std::filesystem::remove_all(m_dataDir); }
 };
 

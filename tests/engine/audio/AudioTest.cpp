@@ -88,4 +88,17 @@ TEST(AudioMixerTest, NullDeviceAdvancesVoicesWithRealTime) {
     EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
+TEST(AudioMixerTest, NegativePitchHoldsTheVoiceInsteadOfReadingBeforeTheClip) {
+    engine::AudioMixer mixer;
+    const engine::VoiceId voice = mixer.Play(engine::AudioClip::Tone("beep", 440.0f, 0.1f), {1.0f, -1.0f});
+    mixer.Advance(0.05f);
+    std::vector<float> out(64 * 2);
+    mixer.Mix(out.data(), 64, 2, 44100);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    EXPECT_FLOAT_EQ(mixer.Time(voice), 0.0f);
+    mixer.SetPitch(voice, -3.0f);
+    mixer.Advance(0.05f);
+    EXPECT_FLOAT_EQ(mixer.Time(voice), 0.0f);
+}
+
 } // namespace

@@ -25,6 +25,12 @@ using Plain = NamedInstaller<engine::Installer>;
 using Asset = NamedInstaller<engine::AssetInstaller>;
 using Component = NamedInstaller<engine::ComponentInstaller>;
 
+/// The context hands templates to its runner untouched; any non-null one stands for a template here.
+std::shared_ptr<const engine::ObjectTemplate> OpaqueTemplate() {
+    static int stand;
+    return {reinterpret_cast<const engine::ObjectTemplate*>(&stand), [](const engine::ObjectTemplate*) {}};
+}
+
 struct Queued {
     using InjectDeps = engine::Deps<>;
     void Inject() { journal.push_back("inject"); }
@@ -42,7 +48,7 @@ TEST(ContextTest, PreInstallHandlersEditTheListsThenEveryKindInstallsInOrder) {
     context.Installers().push_back(std::make_shared<Plain>("configured plain"));
     context.AssetInstallers().push_back(std::make_shared<Asset>("configured asset"));
     context.ComponentInstallers().push_back(std::make_shared<Component>("component"));
-    context.TemplateInstallers().push_back(std::make_shared<Component>("template"));
+    context.TemplateInstallers().push_back(OpaqueTemplate());
     context.AddPreInstallHandler([](engine::ProjectContext& project) {
         auto& plain = project.Installers();
         plain.insert(plain.begin(), std::make_shared<Plain>("core loading"));
@@ -52,11 +58,8 @@ TEST(ContextTest, PreInstallHandlersEditTheListsThenEveryKindInstallsInOrder) {
         auto& assets = project.AssetInstallers();
         assets.insert(assets.begin(), std::make_shared<Asset>("loader configs"));
     });
-    context.SetTemplateInstallerRunner(
-        [](const std::shared_ptr<engine::ComponentInstaller>& installer, DiContainer& container) {
-            journal.push_back("instance of:");
-            installer->InstallBindings(container);
-        });
+    context.SetTemplateInstallerRunner([](const std::shared_ptr<const engine::ObjectTemplate>&,
+                                          DiContainer&) { journal.push_back("template"); });
     context.AddExtraBindings([](DiContainer& container) {
         journal.push_back("extra");
         container.QueueForInject(std::make_shared<Queued>());
@@ -65,8 +68,8 @@ TEST(ContextTest, PreInstallHandlersEditTheListsThenEveryKindInstallsInOrder) {
     });
     context.Install();
     EXPECT_EQ(journal, (std::vector<std::string>{"core", "core loading", "configured plain", "loader configs",
-                                                 "configured asset", "component", "instance of:", "template",
-                                                 "extra", "inject", "non-lazy", "initialize"}));
+                                                 "configured asset", "component", "template", "extra",
+                                                 "inject", "non-lazy", "initialize"}));
     EXPECT_TRUE(context.IsInstalled());
 }
 
@@ -76,7 +79,7 @@ TEST(ContextTest, ChildContextResolvesThroughItsParentAndMissingRunnerIsReported
     project.Install();
     project.Container().Bind<std::string>().FromInstance(std::make_shared<std::string>("app-wide"));
     engine::Context scene("Scene", project.ContainerPtr());
-    scene.TemplateInstallers().push_back(std::make_shared<Component>("template"));
+    scene.TemplateInstallers().push_back(OpaqueTemplate());
     scene.Install();
     EXPECT_EQ(*scene.Container().Resolve<std::string>(), "app-wide");
     EXPECT_TRUE(

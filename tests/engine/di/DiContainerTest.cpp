@@ -197,15 +197,16 @@ TEST(DiContainerTest, ObjectsKnownByRuntimeTypeBindUnderTheirRegisteredInterface
 TEST(DiContainerTest, TemplateComponentsComeFromTheSceneLayersInstantiator) {
     auto project = DiContainer::Create("Project");
     std::vector<std::string> made;
-    project->SetTemplateInstantiator([&made](const std::shared_ptr<engine::GameObject>&, std::type_index type,
+    project->SetTemplateInstantiator([&made](const std::shared_ptr<const engine::ObjectTemplate>&,
+                                             std::type_index type,
                                              DiContainer& container) -> std::shared_ptr<void> {
         made.push_back(engine::TypeName(type) + " in " + container.Name());
         return std::make_shared<Storage>();
     });
     auto scene = project->CreateSubContainer("Scene");
     // The template itself is opaque here; any non-null handle stands for one.
-    auto objectTemplate = std::shared_ptr<engine::GameObject>(reinterpret_cast<engine::GameObject*>(&made),
-                                                              [](engine::GameObject*) {});
+    auto objectTemplate = std::shared_ptr<const engine::ObjectTemplate>(
+        reinterpret_cast<const engine::ObjectTemplate*>(&made), [](const engine::ObjectTemplate*) {});
     scene->BindInterfacesAndSelfTo<Storage>().FromComponentInNewTemplate(objectTemplate).AsSingle().NonLazy();
     scene->FinishInstall();
     EXPECT_EQ(made, (std::vector<std::string>{"Storage in Scene"}));

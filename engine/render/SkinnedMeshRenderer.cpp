@@ -1,0 +1,92 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+namespace {
+
+const auto skinnedMeshRendererType = TypeRegistration<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+                                         .FullName("Engine.SkinnedMeshRenderer")
+                                         .Base<Behaviour>();
+
+/// Whether any camera of the frame draws the layer.
+bool SeenByACamera(const RenderFrame& frame, int layer) {
+    return std::any_of(frame.cameras.begin(), frame.cameras.end(),
+                       [layer](const CameraView& camera) { return (camera.cullingMask >> layer) & 1u; });
+}
+
+} // namespace
+
+void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh,
+                                        std::shared_ptr<const SkinnedMeshData> skin) {
+    m_sharedMesh = std::move(mesh);
+    m_skin = std::move(skin);
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& out, bool useScale) const {
+    if (!m_sharedMesh || !m_skin) {
+        Log::Error("SkinnedMeshRenderer::BakeMesh: '" + Name() + "' has no shared mesh with a skin");
+        out.Clear();
+        return;
+    }
+    const glm::mat4& rendererWorld = GetTransform().LocalToWorldMatrix();
+    std::vector<glm::mat4> boneWorld(m_bones.size());
+    for (std::size_t b = 0; b < m_bones.size(); ++b) {
+        if (const Transform* bone = m_bones[b].Get()) {
+            boneWorld[b] = bone->LocalToWorldMatrix();
+        } else if (b < m_skin->bindPoses.size()) {
+            // Undoing the bind pose where the renderer is keeps the vertices where they were bound.
+            boneWorld[b] = rendererWorld * glm::inverse(m_skin->bindPoses[b]);
+        }
+    }
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    BakeSkinnedMesh(*m_skin, boneWorld, rendererWorld, useScale, positions, normals);
+
+    out.Clear();
+    out.name = m_sharedMesh->name + " (Baked)";
+    out.SetVertices(std::move(positions));
+    out.SetNormals(std::move(normals));
+    out.SetColors(m_sharedMesh->Colors());
+    out.SetUvs(0, m_sharedMesh->Uvs(0));
+    out.SetSubMeshCount(m_sharedMesh->SubMeshCount());
+    for (int s = 0; s < m_sharedMesh->SubMeshCount(); ++s) {
+        out.SetTriangles(m_sharedMesh->Triangles(s), s);
+    }
+    out.RecalculateBounds();
+}
+
+void SkinnedMeshRenderer::AppendToFrame(RenderFrame& frame) {
+    const int layer = GetGameObject().Layer();
+    if (!m_sharedMesh || !m_skin || m_materials.empty() || !SeenByACamera(frame, layer)) {
+        return;
+    }
+    BakeMesh(m_baked, false);
+    const glm::mat4& world = GetTransform().LocalToWorldMatrix();
+    for (int s = 0; s < m_baked.SubMeshCount(); ++s) {
+        const std::size_t index = std::min(static_cast<std::size_t>(s), m_materials.size() - 1);
+        frame.meshes.push_back({&m_baked, m_materials[index].get(), world, layer, s});
+    }
+}
+
+void SkinnedMeshRenderer::OnEnable() {
+    if (Engine* engine = Engine::Current()) {
+        m_system = &engine->System<RenderSystem>();
+        m_system->AddSource(*this);
+    }
+}
+
+void SkinnedMeshRenderer::OnDisable() {
+    if (m_system != nullptr) {
+        m_system->RemoveSource(*this);
+        m_system = nullptr;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/SkinnedMeshBake.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderFrameSource.h"
+
+namespace engine {
+
+class RenderSystem;
+
+/// Draws a mesh deformed by bone transforms. The shared mesh gives triangles, colours and uvs; its
+/// skin gives the bind positions and normals, up to four bone weights per vertex and one bind pose per
+/// bone (bone i of the skin is Bones()[i]). While enabled and seen by a camera it is baked on the CPU
+/// each frame and drawn like a MeshRenderer, one material per submesh (the last one repeats).
+class SkinnedMeshRenderer : public Behaviour, public RenderFrameSource {
+public:
+    const std::shared_ptr<Mesh>& SharedMesh() const { return m_sharedMesh; }
+    const std::shared_ptr<const SkinnedMeshData>& Skin() const { return m_skin; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<const SkinnedMeshData> skin);
+
+    const std::vector<Handle<Transform>>& Bones() const { return m_bones; }
+    void SetBones(std::vector<Handle<Transform>> bones) { m_bones = std::move(bones); }
+    Transform* RootBone() const { return m_rootBone.Get(); }
+    void SetRootBone(Transform* bone) { m_rootBone = bone; }
+
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return m_materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        m_materials = std::move(materials);
+    }
+    /// The first material, or null.
+    std::shared_ptr<Material> SharedMaterial() const {
+        return m_materials.empty() ? nullptr : m_materials.front();
+    }
+
+    /// Writes the mesh in its current pose into out: vertices and normals relative to this renderer
+    /// (with useScale its scale stays in the vertices), colours, first uv channel and triangles of the
+    /// shared mesh.
+    /// A destroyed bone leaves its vertices at their bind position. Without a mesh and skin, out is
+    /// cleared and an error names the renderer.
+    void BakeMesh(Mesh& out, bool useScale = false) const;
+
+    /// The mesh baked for the last frame drawn.
+    const Mesh& BakedMesh() const { return m_baked; }
+
+    void AppendToFrame(RenderFrame& frame) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Mesh> m_sharedMesh;
+    std::shared_ptr<const SkinnedMeshData> m_skin;
+    std::vector<Handle<Transform>> m_bones;
+    Handle<Transform> m_rootBone;
+    std::vector<std::shared_ptr<Material>> m_materials;
+    Mesh m_baked;
+    RenderSystem* m_system = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "publisher/adapter/ExitView.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "publisher/adapter/TQZXManager.h"
+#include "publisher/sdk/PublisherRuntime.h"
+
+namespace publisher {
+
+void ExitView::OnEnable() {
+    engine::Time& time = engine::Engine::Current()->GetTime();
+    m_timeScaleBefore = time.TimeScale();
+    time.SetTimeScale(0.0f);
+    if (TQZXManager* adapter = TQZXManager::Instance()) {
+        adapter->OnHideZx();
+        adapter->OnShowAdPlaque("exit_game");
+        adapter->OnShowMSG("load_msg");
+        adapter->HideAdBanner();
+    }
+}
+
+void ExitView::OnDisable() {
+    if (engine::Engine* running = engine::Engine::Current()) {
+        running->GetTime().SetTimeScale(m_timeScaleBefore);
+    }
+    TQZXManager* adapter = TQZXManager::Instance();
+    if (adapter == nullptr) {
+        return;
+    }
+    const bool settingsShown = adapter->IsSettingPanelShow();
+    if (!adapter->isGameBegin && !settingsShown && !adapter->isShopPanel && !adapter->isRewardPanel()) {
+        adapter->OnShowZx();
+    }
+    if (!settingsShown && !adapter->isRewardPanel()) {
+        adapter->OnHideMSG("load_msg");
+    }
+}
+
+void ExitView::Hide() {
+    if (GetGameObject().ActiveSelf()) {
+        GetGameObject().SetActive(false);
+    }
+}
+
+void ExitView::OnExit() {
+    Hide();
+    const zx::PublisherRuntime* runtime = zx::PublisherRuntime::Find();
+    if (runtime != nullptr && runtime->Device().platform != nullptr) {
+        runtime->Device().platform->RequestQuit();
+    }
+}
+
+} // namespace publisher

@@ -1,0 +1,82 @@
+#include "publisher/sdk/tool/ToolManager.h"
+#include "tests/support/publisher/PublisherTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using zx::ToolManager;
+
+TEST(ToolStringsTest, Md5IsUpperCaseHexOfTheUtf8Bytes) {
+    EXPECT_EQ(ToolManager::Md5(""), "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(ToolManager::Md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(ToolManager::Md5(std::string(1000, 'x')).size(), 32u);
+}
+
+TEST(ToolStringsTest, GenSignSkipsEmptyValuesButKeepsABlankOne) {
+    const ToolManager::Dictionary dic = {{"b", "2"}, {"a", "1"}, {"empty", ""}, {"space", " "}};
+    EXPECT_EQ(ToolManager::GenSign("secret", dic), ToolManager::Md5("a=1&b=2&space= &key=secret"));
+}
+
+TEST(ToolStringsTest, TheSigningKeyComesFromTheSettings) {
+    publisher::testing::PublisherTestWorld world;
+    EXPECT_EQ(ToolManager::GenSign({{"a", "1"}}), "");
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "no signing key"));
+    zx::PublisherSettings settings;
+    settings.signingKey = "from-settings";
+    zx::PublisherRuntime::Current()->SetSettings(settings);
+    EXPECT_EQ(ToolManager::GenSign({{"a", "1"}}), ToolManager::GenSign("from-settings", {{"a", "1"}}));
+}
+
+TEST(ToolStringsTest, DictionaryToJsonEscapesKeysAndValues) {
+    const std::string text = ToolManager::DictionaryToJson({{"k\"ey", "va\"l\\ue"}});
+    const nlohmann::json parsed = nlohmann::json::parse(text);
+    EXPECT_EQ(parsed.at("k\"ey"), "va\"l\\ue");
+    EXPECT_EQ(ToolManager::DictionaryToJson({}), "{}");
+}
+
+TEST(ToolStringsTest, DicToStringAndBack) {
+    EXPECT_EQ(ToolManager::DicToString({{"a", "1"}}), "a|1\\");
+    EXPECT_EQ(ToolManager::StringToDic("a|1\\"), (ToolManager::Dictionary{{"a", "1"}}));
+    EXPECT_EQ(ToolManager::StringToDic("a|1\\broken\\b|2|3\\c|3"),
+              (ToolManager::Dictionary{{"a", "1"}, {"c", "3"}}));
+    EXPECT_EQ(ToolManager::DicToString({}), "");
+}
+
+TEST(ToolStringsTest, Base64AndJsonChecks) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}};
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(ToolManager::Base64Encode(plain), encoded) << plain;
+    }
+    EXPECT_TRUE(ToolManager::IsJson(R"({"a":1})"));
+    EXPECT_FALSE(ToolManager::IsJson("[1,2]"));
+    EXPECT_FALSE(ToolManager::IsJson("{broken"));
+}
+
+TEST(ToolStringsTest, RandomStringsUseTheAlphabet) {
+    EXPECT_EQ(ToolManager::GetRandomString(0), "");
+    const std::string text = ToolManager::GetRandomString(200);
+    ASSERT_EQ(text.size(), 200u);
+    EXPECT_EQ(text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
+              std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToolStringsTest, LittleGameDataAnywhereInTheUrlSendsOctetStream) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"https://a.example.invalid/postLittleGameData", "application/octet-stream"},
+        {"https://a.example.invalid/api?to=postLittleGameData", "application/octet-stream"},
+        {"https://a.example.invalid/api", "application/x-www-form-urlencoded"},
+    };
+    for (const auto& [url, contentType] : cases) {
+        EXPECT_EQ(zx::ToolManager::ContentTypeFor(url), contentType) << url;
+    }
+}
+
+} // namespace
