@@ -12,6 +12,7 @@
 #include "ui/manager/CoreUIConfig.h"
 #include "ui/manager/UIManager.h"
 #include "ui/panels/PanelSignals.h"
+#include "ui/popups/NotificationPopup.h"
 
 namespace ui {
 
@@ -36,6 +37,7 @@ void Installer::InstallBindings(engine::DiContainer& container) {
         BindManager(container, *manager);
     }
     container.Bind<UILoadingAwaiter>().AsSingle().NonLazy();
+    container.Bind<framework::INotificationPopup>().To<NotificationPopup>().AsSingle();
     BindCommandFactories(container);
     DeclareSignals(container);
 }
