@@ -8,6 +8,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/coins/CoinsAwaiter.h"
 #include "ui/loading/UILoadingAwaiter.h"
 #include "ui/manager/CoreUIConfig.h"
 #include "ui/manager/UIManager.h"
@@ -67,6 +68,7 @@ void Installer::DeclareSignals(engine::DiContainer& container) {
     signalBus->DeclareSignal<HidePanelSignal>().OptionalSubscriber();
     signalBus->DeclareSignal<StartHidePanelSignal>().OptionalSubscriber();
     signalBus->DeclareSignal<StartShowPanelSignal>().OptionalSubscriber();
+    signalBus->DeclareSignal<CoinsAwaiter>();
 }
 
 } // namespace ui
