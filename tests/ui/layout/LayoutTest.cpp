@@ -1,8 +1,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/layout/CanvasGroupTween.h"
 #include "ui/layout/RectTransformExt.h"
+#include "ui/layout/UIComponentExtensions.h"
 #include "ui/layout/UICurveLayoutGroup.h"
 #include "ui/objects/UIScreenSafeArea.h"
 
@@ -83,6 +88,27 @@ TEST_F(LayoutTest, SafeAreaOffsetsFollowTheChosenSides) {
     offsets = safe->ComputeOffsets({1080.0f, 2340.0f}, area, {1080.0f, 1920.0f});
     EXPECT_EQ(offsets.offsetMin, glm::vec2(0.0f));
     EXPECT_EQ(offsets.offsetMax, glm::vec2(0.0f));
+}
+
+TEST_F(LayoutTest, AGroupFadesFromItsAlphaAndALabelFollowsItsSource) {
+    auto* group = engine::GameObject::Create("Group")->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(1.0f);
+    CanvasGroupTween::DoAlpha(group, 0.0f, 0.5f);
+    m_engine.Run(15);
+    EXPECT_GT(group->Alpha(), 0.0f);
+    EXPECT_LT(group->Alpha(), 1.0f);
+    m_engine.Run(20);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+
+    engine::ReactiveProperty<std::string> source(std::string("one"));
+    auto* text = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+    engine::Disposable binding = UIComponentExtensions::SubscribeToText(source, text);
+    EXPECT_EQ(text->GetText(), "one");
+    source.SetValue("two");
+    EXPECT_EQ(text->GetText(), "two");
+    binding.Dispose();
+    source.SetValue("three");
+    EXPECT_EQ(text->GetText(), "two");
 }
 
 } // namespace
