@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+#include <memory>
+
+namespace engine {
+class DiContainer;
+class ObjectTemplate;
+} // namespace engine
+
+namespace ui {
+
+class CoreUIConfig;
+class UIManager;
+
+/// Wires the UI framework: its config, the panel manager, the loading-overlay gate, the six panel command
+/// factories and the four panel signals.
+class Installer : public engine::Installer {
+public:
+    /// Without a manager template a bare manager object is made; without a config the defaults are used.
+    Installer(std::shared_ptr<const engine::ObjectTemplate> uiManagerTemplate,
+              std::shared_ptr<CoreUIConfig> coreUIConfig);
+
+    void InstallBindings(engine::DiContainer& container) override;
+    /// The six command factories alone (tests and other installers reuse them).
+    static void BindCommandFactories(engine::DiContainer& container);
+    static void DeclareSignals(engine::DiContainer& container);
+    /// Binds a manager component that lives on a scene object; the container queues it for injection.
+    static void BindManager(engine::DiContainer& container, UIManager& manager);
+
+private:
+    std::shared_ptr<const engine::ObjectTemplate> _uiManagerTemplate;
+    std::shared_ptr<CoreUIConfig> m_coreUIConfig;
+};
+
+} // namespace ui
