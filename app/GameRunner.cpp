@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/DebugConsole.h"
@@ -45,6 +47,8 @@
 #include "engine/web/WebClient.h"
 #include "framework/bootstrap/ApplicationStart.h"
 #include "framework/bootstrap/EngineServicesInstaller.h"
+#include "framework/modules/BaseModule.h"
+#include "ui/manager/UIManager.h"
 
 namespace app {
 namespace {
@@ -320,11 +324,34 @@ bool GameRunner::Screenshot(const std::string& path, std::string& error) {
 }
 
 std::vector<std::string> GameRunner::CurrentStates() const {
-    return {};
+    std::vector<std::string> states;
+    if (const auto* animators = m_engine->FindSystem<engine::AnimatorSystem>()) {
+        for (const auto& animator : animators->Animators()) {
+            if (animator && animator->StateMachine() != nullptr) {
+                states.push_back(animator->Name() + ": " + animator->GetCurrentStateInfo(0).name);
+            }
+        }
+    }
+    return states;
 }
 
 std::vector<std::string> GameRunner::ShownPanels() const {
-    return {};
+    std::vector<std::string> panels;
+    for (const ui::UIManager* manager : engine::FindObjectsOfType<ui::UIManager>()) {
+        const std::vector<std::string> ids = manager->ShownPanelIds();
+        panels.insert(panels.end(), ids.begin(), ids.end());
+    }
+    return panels;
+}
+
+std::vector<std::string> GameRunner::ShownModules() const {
+    std::vector<std::string> modules;
+    for (const framework::BaseModule* module : engine::FindObjectsOfType<framework::BaseModule>()) {
+        if (module->IsShowed().Value()) {
+            modules.push_back(module->TypeName());
+        }
+    }
+    return modules;
 }
 
 std::string GameRunner::Dump() const {
@@ -341,7 +368,19 @@ std::string GameRunner::Dump() const {
         out << "  " << ObjectPath(root->GetTransform()) << (root->ActiveInHierarchy() ? "" : " (inactive)")
             << "\n";
     }
-    out << "panels: (none)\nmodules: (none)\nstates: (none)\n";
+    auto list = [&out](const char* title, const std::vector<std::string>& items) {
+        out << title << ":";
+        if (items.empty()) {
+            out << " (none)";
+        }
+        for (const std::string& item : items) {
+            out << "\n  " << item;
+        }
+        out << "\n";
+    };
+    list("panels", ShownPanels());
+    list("modules", ShownModules());
+    list("states", CurrentStates());
     return out.str();
 }
 

@@ -55,6 +55,7 @@ public:
     std::vector<std::string> CurrentStates() const override;
     std::vector<std::string> ShownPanels() const override;
     std::string Dump() const override;
+    std::vector<std::string> ShownModules() const;
 
 private:
     void RenderFrame();

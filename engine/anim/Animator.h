@@ -139,6 +139,8 @@ public:
     void Add(Animator& animator);
     void Remove(Animator& animator);
     void LateUpdate(const Time& time) override;
+    /// The animators being evaluated, in the order they were enabled.
+    const std::vector<Handle<Animator>>& Animators() const { return m_animators; }
 
 private:
     std::vector<Handle<Animator>> m_animators;

@@ -373,4 +373,14 @@ PanelLayer* UIManager::CreateLayer() {
     return layer;
 }
 
+std::vector<std::string> UIManager::ShownPanelIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, panel] : m_panels) {
+        if (IsShow(id)) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 } // namespace ui

@@ -64,6 +64,8 @@ public:
 
     /// Registered and in state Show.
     bool IsShow(const std::string& panelGuid) const;
+    /// Ids of the registered panels in state Show, in registration order.
+    std::vector<std::string> ShownPanelIds() const;
     UIPanel* TryGetPanel(const std::string& panelGuid) const;
     template <typename T>
     T* TryGetPanel(const std::string& panelGuid) const {
