@@ -47,6 +47,7 @@
 #include "engine/web/WebClient.h"
 #include "framework/bootstrap/ApplicationStart.h"
 #include "framework/bootstrap/EngineServicesInstaller.h"
+#include "framework/debug/DebugTools.h"
 #include "framework/modules/BaseModule.h"
 #include "ui/manager/UIManager.h"
 
@@ -181,6 +182,12 @@ bool GameRunner::Start(std::string& error) {
     services->SetDebugConsole(m_debugConsole, m_options.debug);
     holder.Project().Installers().push_back(std::move(services));
     framework::ApplicationStart::Run(holder, scenes);
+    // The framework's debug tools join the console once the first scene is there.
+    auto firstLoad = std::make_shared<engine::EventHandlerId>(0);
+    *firstLoad = scenes.sceneLoaded.Add([&scenes, &holder, firstLoad](engine::Scene, engine::LoadSceneMode) {
+        scenes.sceneLoaded.Remove(*firstLoad);
+        framework::DebugTools::AfterSceneLoad(holder.Container());
+    });
     return true;
 }
 
