@@ -54,4 +54,15 @@ void DependedUiBase::OnHide() {
     }
 }
 
+void DependedUiBase::FollowShowed(bool isShowed) {
+    if (isShowed == IsShowed().Value()) {
+        return;
+    }
+    if (isShowed) {
+        Show(nullptr);
+    } else {
+        Hide();
+    }
+}
+
 } // namespace framework

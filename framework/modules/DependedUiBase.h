@@ -27,6 +27,9 @@ protected:
     void OnShow() override;
     void OnHide() override;
 
+    /// Shows or hides this UI to match what its owner now shows.
+    void FollowShowed(bool isShowed);
+
     virtual void OnUILoaded(bool) {}
     virtual void OnUIShowed() {}
     virtual std::shared_ptr<UIPanelData> CreatePanelData() { return std::make_shared<UIPanelData>(); }

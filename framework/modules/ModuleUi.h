@@ -17,23 +17,13 @@ public:
             this->LoadAssets(nullptr, nullptr);
         }
     }
-    void OnShowed(bool isShowed) {
-        if (isShowed == this->IsShowed().Value()) {
-            return;
-        }
-        if (isShowed) {
-            this->Show(nullptr);
-        } else {
-            this->Hide();
-        }
-    }
 
 protected:
     void OnInit() override {
         DependedUiBase::OnInit();
         const std::shared_ptr<TModule>& module = GetModule();
         this->Subscribe(module->LoadingAssets(), [this](const bool& isLoading) { OnLoading(isLoading); });
-        this->Subscribe(module->IsShowed(), [this](const bool& isShowed) { OnShowed(isShowed); });
+        this->Subscribe(module->IsShowed(), [this](const bool& isShowed) { this->FollowShowed(isShowed); });
         module->SetDependent(true);
     }
     void OnUILoaded(bool result) override {

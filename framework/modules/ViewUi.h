@@ -14,22 +14,12 @@ public:
         return std::dynamic_pointer_cast<TModule>(View()->GetBaseModule());
     }
 
-    void OnShowed(bool isShowed) {
-        if (isShowed == this->IsShowed().Value()) {
-            return;
-        }
-        if (isShowed) {
-            this->Show(nullptr);
-        } else {
-            this->Hide();
-        }
-    }
-
 protected:
     void OnInit() override {
         DependedUiBase::OnInit();
         if (std::shared_ptr<TModule> module = GetModule()) {
-            this->Subscribe(module->IsShowed(), [this](const bool& isShowed) { OnShowed(isShowed); });
+            this->Subscribe(module->IsShowed(),
+                            [this](const bool& isShowed) { this->FollowShowed(isShowed); });
         }
     }
 };
