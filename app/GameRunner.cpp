@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerAssetLoader.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -160,6 +161,8 @@ bool GameRunner::Start(std::string& error) {
                              std::make_shared<engine::TemplateAssetLoader>());
     m_assets->RegisterLoader(std::string(engine::SpriteAssetLoader::kType),
                              std::make_shared<engine::SpriteAssetLoader>());
+    m_assets->RegisterLoader(std::string(engine::AnimatorControllerAssetLoader::kType),
+                             std::make_shared<engine::AnimatorControllerAssetLoader>());
     m_assets->RegisterLoader(std::string(engine::SceneAssetLoader::Type),
                              std::make_shared<engine::SceneAssetLoader>());
     engine::SceneManager& scenes = engine::SceneManager::Install(*m_engine);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/anim/TwoBoneIk.h"
+#include "engine/assets/AssetOperationHandle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
@@ -11,11 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/scene/FieldRegistration.h"
 
 namespace engine {
 namespace {
 
 const auto kAnimatorType = TypeRegistration<Animator>("Animator").Base<Behaviour>();
+const auto kAnimatorFields = FieldRegistration<Animator>().Property<AssetReference>(
+    "controller", [](Animator& animator, const AssetReference& v) { animator.SetControllerReference(v); });
 
 std::map<std::string, Animator::FloatSetter, std::less<>>& FloatProperties() {
     static std::map<std::string, Animator::FloatSetter, std::less<>> properties;
@@ -348,6 +352,35 @@ glm::quat Animator::BodyRotation() const {
 void Animator::SetBodyRotation(const glm::quat& rotation) {
     if (Transform* hips = GetBoneTransform(HumanBodyBones::Hips)) {
         hips->SetRotation(rotation);
+    }
+}
+
+void Animator::Awake() {
+    if (m_controllerReference.RuntimeKeyIsValid()) {
+        LoadControllerReference();
+    }
+}
+
+void Animator::LoadControllerReference() {
+    const AssetOperationHandle handle =
+        m_controllerReference.LoadAssetAsync(TypeRegistry::Instance().Find<AnimatorController>());
+    if (!handle.IsValid()) {
+        return;
+    }
+    if (handle.IsDone()) {
+        SetController(handle.Result().As<AnimatorController>());
+        return;
+    }
+    handle.Completed().Add([self = Handle<Animator>(this)](const AssetOperationHandle& done) {
+        if (self && done.Result().IsValid()) {
+            self->SetController(done.Result().As<AnimatorController>());
+        }
+    });
+}
+
+void Animator::OnDestroy() {
+    if (m_controllerReference.IsValid()) {
+        m_controllerReference.ReleaseAsset();
     }
 }
 

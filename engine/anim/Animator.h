@@ -12,6 +12,7 @@
 
 #include "engine/anim/AnimatorStateMachine.h"
 #include "engine/anim/HumanBodyBones.h"
+#include "engine/assets/AssetReference.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Handle.h"
@@ -41,6 +42,10 @@ public:
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return m_controller.get(); }
+    /// The graph asset the animator loads when it awakes, through the reference's database; it is used
+    /// at once when already loaded, otherwise when the load completes.
+    const AssetReference& ControllerReference() const { return m_controllerReference; }
+    void SetControllerReference(AssetReference reference) { m_controllerReference = std::move(reference); }
     /// The running graph, or null without a controller.
     AnimatorStateMachine* StateMachine() const { return m_machine.get(); }
 
@@ -97,8 +102,10 @@ public:
     void Evaluate(float scaledDelta, float unscaledDelta);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     struct Goal {
@@ -122,7 +129,10 @@ private:
     void SolveGoal(AvatarIKGoal goal);
     void ApplyLookAt();
 
+    void LoadControllerReference();
+
     std::shared_ptr<const AnimatorController> m_controller;
+    AssetReference m_controllerReference;
     std::unique_ptr<AnimatorStateMachine> m_machine;
     AnimatorUpdateMode m_updateMode = AnimatorUpdateMode::Normal;
     bool m_keepStateOnDisable = false;
