@@ -1,3 +1,4 @@
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetOperationHandle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -5,6 +6,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateAssetLoader.h"
+#include "framework/modules/Module.h"
+#include "framework/modules/TemplateModuleInstaller.h"
 #include "framework/scenes/SceneManagerSceneLoader.h"
 #include "framework/scenes/TemplateModuleInstantiator.h"
 #include "tests/engine/assets/ContentFixture.h"
@@ -93,6 +97,42 @@ TEST(TemplateModuleInstantiatorTest, AHandleWithoutALoadedTemplateMakesNoInstanc
     EXPECT_FALSE(instantiator.InstantiateModule(engine::AssetOperationHandle(), *container));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
     container->Dispose();
+}
+
+TEST(TemplateModuleInstantiatorTest, ALoadedModuleTemplateGetsAnInstanceWhoseModuleHasAContainerOfItsOwn) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::testing::ContentFixture content;
+    content.Catalog(
+        {engine::testing::ContentFixture::Entry("Modules/Arena", "Template", "modules/arena.json")});
+    content.WriteJson("modules/arena.json",
+                      {{"root",
+                        {{"name", "Arena"},
+                         {"components",
+                          {{{"type", "TemplateModuleInstaller"}, {"fields", json::object()}},
+                           {{"type", "Module"}, {"fields", json::object()}}}},
+                         {"children", json::array()}}}});
+    engine::Engine engine;
+    auto database = std::make_shared<engine::AssetDatabase>(content.Dir());
+    database->RegisterLoader(std::string(engine::TemplateAssetLoader::Type),
+                             std::make_shared<engine::TemplateAssetLoader>());
+    engine.AddSystem(database);
+    framework::ModuleAssetReference reference("Modules/Arena", database);
+    auto handle = reference.LoadAssetAsync();
+    engine.Run(2);
+    ASSERT_EQ(handle.Status(), engine::AssetStatus::Succeeded);
+
+    auto app = engine::DiContainer::Create("App");
+    framework::TemplateModuleInstantiator instantiator;
+    ASSERT_TRUE(instantiator.InstantiateModule(handle, *app));
+    engine::GameObject* root = engine::GameObject::Find("Arena(Clone)");
+    ASSERT_NE(root, nullptr);
+    framework::Module* module = root->GetComponent<framework::Module>();
+    ASSERT_NE(module, nullptr);
+    ASSERT_NE(module->Context(), nullptr);
+    EXPECT_NE(module->Context().get(), app.get());
+    engine::Object::Destroy(root);
+    engine.Run(1);
+    app->Dispose();
 }
 
 } // namespace
