@@ -6,7 +6,9 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/bootstrap/CoreLoadingInstaller.h"
 #include "framework/bootstrap/LoaderConfigs.h"
+#include "framework/scenes/SceneManagerSceneLoader.h"
 #include "framework/scenes/SceneManagerStartScenes.h"
+#include "framework/scenes/TemplateModuleInstantiator.h"
 
 namespace framework {
 
@@ -15,8 +17,12 @@ std::shared_ptr<engine::SceneOperation> ApplicationStart::Run(engine::ProjectCon
     engine::ProjectContext& context = holder.Project();
     CoreLoadingInstaller::ProjectContextRegistration(context);
     LoaderConfigs::ProjectContextRegistration(context);
-    context.AddExtraBindings([&scenes](engine::DiContainer& container) {
+    context.AddExtraBindings([&scenes, &holder](engine::DiContainer& container) {
         container.Bind<IStartScenes>().FromInstance(std::make_shared<SceneManagerStartScenes>(scenes));
+        container.Bind<ISceneLoader>().FromInstance(
+            std::make_shared<SceneManagerSceneLoader>(scenes, holder));
+        container.Bind<IModuleTemplateInstantiator>().FromInstance(
+            std::make_shared<TemplateModuleInstantiator>());
     });
     holder.EnsureInstalled();
     holder.WatchScenes(scenes);

@@ -11,7 +11,8 @@ class SceneOperation;
 namespace framework {
 
 /// Starts the application: registers the two pre-scene hooks on the engine's application-wide context,
-/// binds the scene steps of start-up, installs the context, has every scene's context installed from it
+/// binds the scene steps of start-up and the module system's scene loader and template instantiator,
+/// installs the context, has every scene's context installed from it
 /// and loads the start scene (build index 0), whose CoreLoader takes over.
 class ApplicationStart {
 public:

@@ -1,12 +1,16 @@
 #include "framework/bootstrap/AutoBindDataModels.h"
 
+#include "framework/data/DataModel.h"
+#include "framework/gamedata/GameDataModel.h"
+
 #include <vector>
 
 namespace framework {
 
 std::span<const AutoBindDataModels::Entry> AutoBindDataModels::Entries() {
-    // Models join this list as they are written (the game's data model, for one).
-    static const std::vector<Entry> entries;
+    // New models join the end, so the saved models keep their binding (and loading) order.
+    static const std::vector<Entry> entries{Of<GameDataModel>(
+        [](engine::DiContainer& container) { DataModel::BindData<GameDataModel>(container); })};
     return entries;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/commands/MacroCommandsFactory.h"
 #include "framework/commands/ParallelCommand.h"
 #include "framework/commands/SequenceCommand.h"
+#include "framework/data/DataBindings.h"
 
 namespace framework {
 
@@ -18,6 +19,7 @@ void CoreInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindFactory<SequenceCommand::Factory>();
     container.BindFactory<ParallelCommand::Factory>();
     AdsInstaller::InstallSimulator(container);
+    DataBindings::BindStorage(container);
     container.BindFactory<ActionCommand::Factory>();
     AnalyticsInstaller::InstallDummy(container);
 }

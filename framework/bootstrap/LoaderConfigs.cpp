@@ -1,5 +1,6 @@
 #include "framework/bootstrap/LoaderConfigs.h"
 
+#include "engine/assets/AssetReadContext.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
@@ -8,17 +9,45 @@
 #include "framework/bootstrap/MetaCoreInstaller.h"
 #include "framework/bootstrap/OrderExtension.h"
 #include "framework/bootstrap/SelfBinding.h"
+#include "framework/modules/LoadingModuleConfig.h"
+#include "framework/modules/ModulesBindings.h"
 
 namespace framework {
 
 namespace {
-const auto registration =
-    engine::TypeRegistration<LoaderConfigs>("LoaderConfigs").Base<engine::ConfigAsset>().Interface<IOrder>();
+const auto registration = engine::TypeRegistration<LoaderConfigs>("LoaderConfigs")
+                              .Base<engine::ConfigAsset>()
+                              .Interface<IOrder, ILoaderConfigs>();
 }
 
 void LoaderConfigs::InstallBindings(engine::DiContainer& container) {
     BindSelfInstance(container, *this, "LoaderConfigs: InstallBindings");
+    if (std::shared_ptr<LoaderConfigs> self = weak_from_this().lock()) {
+        container.Bind<ILoaderConfigs>().FromInstance(std::static_pointer_cast<ILoaderConfigs>(self));
+    }
+    ModulesBindings::BindModuleSystem(container);
+    // Every module's config assets are bound before any module installer runs, so installers may use them.
+    for (const auto& config : m_configs) {
+        if (config) {
+            config->InstallConfigs(container);
+        }
+    }
+    for (const auto& config : m_configs) {
+        if (config) {
+            config->InstallBindings(container);
+        }
+    }
+    for (const auto& config : m_configs) {
+        if (config) {
+            container.QueueForInject(config);
+        }
+    }
     MetaCoreInstaller().InstallBindings(container);
+}
+
+void LoaderConfigs::Read(const nlohmann::json& fields, engine::AssetReadContext& context) {
+    context.ReadField(fields, "m_mainModuleConfig", m_mainModuleConfig);
+    context.ReadField(fields, "m_configs", m_configs);
 }
 
 std::shared_ptr<LoaderConfigs> LoaderConfigs::Load() {

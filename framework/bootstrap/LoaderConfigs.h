@@ -3,8 +3,10 @@
 #include "engine/assets/ConfigAsset.h"
 #include "engine/di/Installer.h"
 #include "framework/bootstrap/IOrder.h"
+#include "framework/modules/ILoaderConfigs.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class ProjectContext;
@@ -17,11 +19,20 @@ namespace framework {
 class LoaderConfigs : public engine::ConfigAsset,
                       public engine::AssetInstaller,
                       public IOrder,
+                      public ILoaderConfigs,
                       public std::enable_shared_from_this<LoaderConfigs> {
 public:
     std::int32_t Order() const override { return -50; }
 
+    std::shared_ptr<LoadingModuleConfig> MainModuleConfig() const override { return m_mainModuleConfig; }
+    void SetMainModuleConfig(std::shared_ptr<LoadingModuleConfig> config) {
+        m_mainModuleConfig = std::move(config);
+    }
+    const std::vector<std::shared_ptr<LoadingModuleConfig>>& Configs() const override { return m_configs; }
+    std::vector<std::shared_ptr<LoadingModuleConfig>>& Configs() { return m_configs; }
+
     void InstallBindings(engine::DiContainer& container) override;
+    void Read(const nlohmann::json& fields, engine::AssetReadContext& context) override;
 
     /// The built-in resource "LoaderConfigs" (required).
     static std::shared_ptr<LoaderConfigs> Load();
@@ -29,6 +40,10 @@ public:
     /// installers; run once, before the first scene.
     static void ProjectContextRegistration(engine::ProjectContext& context);
     static void OnPreInstallProjectContext(engine::ProjectContext& context);
+
+private:
+    std::shared_ptr<LoadingModuleConfig> m_mainModuleConfig;
+    std::vector<std::shared_ptr<LoadingModuleConfig>> m_configs;
 };
 
 } // namespace framework

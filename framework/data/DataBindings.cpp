@@ -4,7 +4,6 @@
 #include "framework/bootstrap/AutoBindDataModels.h"
 #include "framework/data/DataModel.h"
 #include "framework/data/Storage.h"
-#include "framework/gamedata/GameDataModel.h"
 #include "framework/profile/User.h"
 
 namespace framework {
@@ -13,15 +12,9 @@ void DataBindings::BindStorage(engine::DiContainer& container) {
     container.Bind<IStorage>().To<Storage>().AsSingle();
 }
 
-std::span<const AutoBindDataModels::Entry> DataBindings::AutoBindModels() {
-    static const std::vector<AutoBindDataModels::Entry> entries{AutoBindDataModels::Of<GameDataModel>(
-        [](engine::DiContainer& container) { DataModel::BindData<GameDataModel>(container); })};
-    return entries;
-}
-
 void DataBindings::BindDataModels(engine::DiContainer& container) {
     DataModel::BindData<User>(container);
-    AutoBindDataModels::BindAll(container, AutoBindModels());
+    AutoBindDataModels::BindAll(container);
 }
 
 void DataBindings::BindCommandFactories(engine::DiContainer& container) {

@@ -38,6 +38,7 @@ void Installer::InstallBindings(engine::DiContainer& container) {
         BindManager(container, *manager);
     }
     container.Bind<UILoadingAwaiter>().AsSingle().NonLazy();
+    container.Bind<framework::ILoadingAwaiter>().To<UILoadingAwaiter>().AsSingle();
     container.Bind<framework::INotificationPopup>().To<NotificationPopup>().AsSingle();
     BindCommandFactories(container);
     DeclareSignals(container);

@@ -14,7 +14,8 @@ namespace ui {
 class CoreUIConfig;
 class UIManager;
 
-/// Wires the UI framework: its config, the panel manager, the loading-overlay gate, the six panel command
+/// Wires the UI framework: its config, the panel manager, the loading-overlay gate (also as the module
+/// system's ILoadingAwaiter), the six panel command
 /// factories and the four panel signals.
 class Installer : public engine::Installer {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/DateTime.h"
+#include "framework/bootstrap/AutoBindDataModels.h"
 #include "framework/data/Storage.h"
 #include "tests/support/framework/DataContainer.h"
 
@@ -164,8 +165,8 @@ TEST_F(SavedTextsTest, FirstStartWritesTheDefaultsAndReadsThemBackASecondStartOn
 }
 
 TEST_F(SavedTextsTest, TheProfileAndEveryAutoBoundModelAreBoundInAFixedOrder) {
-    ASSERT_EQ(DataBindings::AutoBindModels().size(), 1u);
-    EXPECT_TRUE(AutoBindDataModels::IsAutoBindModel(DataBindings::AutoBindModels()[0]));
+    ASSERT_EQ(AutoBindDataModels::Entries().size(), 1u);
+    EXPECT_TRUE(AutoBindDataModels::IsAutoBindModel(AutoBindDataModels::Entries()[0]));
     DataStart start(m_store);
     const auto models = start.Container().ResolveAll<DataModel>();
     ASSERT_EQ(models.size(), 2u);

@@ -7,19 +7,23 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/MemoryKeyValueStore.h"
 #include "engine/web/WebClient.h"
 #include "framework/bootstrap/ApplicationStart.h"
 #include "framework/bootstrap/EngineServicesInstaller.h"
+#include "framework/gamedata/GameDataModel.h"
 #include "framework/loading/CoreLoader.h"
+#include "framework/profile/User.h"
+#include "tests/support/framework/DataContainer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-/// The demo content's start-up, headless on the manual clock.
-class StartupTest : public testing::Test {
-protected:
-    StartupTest() {
+/// One start of the demo content, headless on the manual clock, over a store that may outlive it.
+class HeadlessStart {
+public:
+    explicit HeadlessStart(std::shared_ptr<engine::KeyValueStore> store = nullptr) {
         auto database = std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
         engine.AddSystem(database);
         scenes.SetAssetDatabase(database->WeakSelf());
@@ -27,19 +31,16 @@ protected:
         // The network reads as unreachable, so the geo gate never leaves the machine.
         web->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
         engine.AddSystem(web);
-        engine.System<engine::ProjectContextHolder>().Project().Installers().push_back(
-            std::make_shared<framework::EngineServicesInstaller>(std::make_shared<engine::Platform>(), web));
+        auto services = std::make_shared<framework::EngineServicesInstaller>(
+            std::make_shared<engine::Platform>(), web,
+            store ? std::move(store) : std::make_shared<engine::MemoryKeyValueStore>());
+        services->SetAssets(database);
+        engine.System<engine::ProjectContextHolder>().Project().Installers().push_back(std::move(services));
     }
 
-    engine::GameObject* LoadingScreen() const {
-        auto* loader = framework::CoreLoader::s_instance.Get();
-        return loader != nullptr && loader->m_loadingScreenController
-                   ? &loader->m_loadingScreenController->GetGameObject()
-                   : nullptr;
-    }
-
-    /// Steps until the loader has turned the boot camera off, its last act.
-    void RunUntilStarted() {
+    /// Runs the start-up until the loader has turned the boot camera off, its last act.
+    void Run() {
+        framework::ApplicationStart::Run(engine.System<engine::ProjectContextHolder>(), scenes);
         for (int frame = 0; frame < 3000 && !Started(); ++frame) {
             engine.Step();
         }
@@ -48,16 +49,30 @@ protected:
         const framework::CoreLoader* loader = framework::CoreLoader::s_instance.Get();
         return loader != nullptr && loader->m_camera && !loader->m_camera->ActiveSelf();
     }
+    engine::DiContainer& App() { return engine.System<engine::ProjectContextHolder>().Container(); }
 
     engine::Engine engine;
     std::shared_ptr<engine::WebClient> web = std::make_shared<engine::WebClient>();
     engine::SceneManager& scenes = engine::SceneManager::Install(engine);
 };
 
+class StartupTest : public testing::Test {
+protected:
+    engine::GameObject* LoadingScreen() const {
+        auto* loader = framework::CoreLoader::s_instance.Get();
+        return loader != nullptr && loader->m_loadingScreenController
+                   ? &loader->m_loadingScreenController->GetGameObject()
+                   : nullptr;
+    }
+
+    HeadlessStart start;
+    engine::Engine& engine = start.engine;
+    engine::SceneManager& scenes = start.scenes;
+};
+
 TEST_F(StartupTest, TheStartSceneLeadsToTheGameSceneAndHidesTheLoadingScreen) {
     engine::LogCapture log;
-    framework::ApplicationStart::Run(engine.System<engine::ProjectContextHolder>(), scenes);
-    RunUntilStarted();
+    start.Run();
 
     ASSERT_NE(framework::CoreLoader::s_instance.Get(), nullptr);
     ASSERT_NE(LoadingScreen(), nullptr);
@@ -71,8 +86,7 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheGameSceneAndHidesTheLoadingScreen) {
 }
 
 TEST_F(StartupTest, ASecondCoreLoaderDestroysItself) {
-    framework::ApplicationStart::Run(engine.System<engine::ProjectContextHolder>(), scenes);
-    RunUntilStarted();
+    start.Run();
     framework::CoreLoader* first = framework::CoreLoader::s_instance.Get();
     scenes.LoadSceneAsync(0, engine::LoadSceneParameters{engine::LoadSceneMode::Additive, {}});
     engine.Run(5);
@@ -82,6 +96,33 @@ TEST_F(StartupTest, ASecondCoreLoaderDestroysItself) {
     }
     EXPECT_EQ(loaders, 0u);
     EXPECT_EQ(framework::CoreLoader::s_instance.Get(), first);
+}
+
+TEST(StartupDataTest, AFirstStartWritesEveryDataModelAndASecondStartReadsThem) {
+    auto store = std::make_shared<engine::MemoryKeyValueStore>();
+    const std::vector<std::string> keys{framework::testing::UserKey, framework::testing::GameDataKey};
+    {
+        engine::LogCapture log;
+        HeadlessStart first(store);
+        first.Run();
+        ASSERT_TRUE(HeadlessStart::Started());
+        EXPECT_TRUE(first.App().Resolve<framework::User>()->JustCreate());
+        EXPECT_TRUE(first.App().Resolve<framework::GameDataModel>()->JustCreate());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
+    std::vector<std::string> firstTexts;
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(store->HasKey(key)) << key;
+        firstTexts.push_back(store->GetString(key));
+    }
+    HeadlessStart second(store);
+    second.Run();
+    ASSERT_TRUE(HeadlessStart::Started());
+    EXPECT_FALSE(second.App().Resolve<framework::User>()->JustCreate());
+    EXPECT_FALSE(second.App().Resolve<framework::GameDataModel>()->JustCreate());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store->GetString(keys[i]), firstTexts[i]) << keys[i];
+    }
 }
 
 } // namespace

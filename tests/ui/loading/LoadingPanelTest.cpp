@@ -38,6 +38,15 @@ protected:
     int visualHides = 0;
 };
 
+TEST_F(LoadingPanelTest, TheModuleSystemsLoadingGateIsThisAwaiterAndRelaysItsVisual) {
+    const auto gate = m_container->Resolve<framework::ILoadingAwaiter>();
+    ASSERT_EQ(gate.get(), static_cast<framework::ILoadingAwaiter*>(m_awaiter.get()));
+    int relayed = 0;
+    gate->LoadingVisualShown().Add([&relayed] { ++relayed; });
+    m_awaiter->LoadingVisualShow();
+    EXPECT_EQ(relayed, 1);
+}
+
 TEST_F(LoadingPanelTest, AShortLoadShowsNothingAndWaitCallsBackAtOnce) {
     m_manager->ShowPanel(UIPanels::LoadingPanel);
     Frames(12); // 0.2 s
