@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/modules/UIPanelData.h"
+
 namespace ui {
 
-/// Base of every panel and widget data object; callers create data, panels only refer to it.
-class UIPanelData {
-public:
-    virtual ~UIPanelData() = default;
-};
+/// Panels take the same data type the module system hands over, so module UIs pass their data through
+/// unchanged; callers create data, panels only refer to it.
+using UIPanelData = framework::UIPanelData;
 
 } // namespace ui
