@@ -37,7 +37,7 @@ protected:
         GetModule()->OnShowed();
     }
     std::shared_ptr<UIPanelData> CreatePanelData() override {
-        return std::make_shared<ModuleUiPanelData>(GetModule());
+        return std::make_shared<ModuleUiPanelData<TModule>>(GetModule());
     }
 };
 
@@ -48,6 +48,11 @@ public:
     std::shared_ptr<TShowArgs> Args() const {
         const auto& module = this->GetModule();
         return module != nullptr ? module->Args() : nullptr;
+    }
+
+protected:
+    std::shared_ptr<UIPanelData> CreatePanelData() override {
+        return std::make_shared<ModuleWithArgsUiPanelData<TModule, TShowArgs>>(this->GetModule());
     }
 };
 

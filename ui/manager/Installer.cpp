@@ -12,6 +12,7 @@
 #include "ui/loading/UILoadingAwaiter.h"
 #include "ui/manager/CoreUIConfig.h"
 #include "ui/manager/UIManager.h"
+#include "ui/manager/UIManagerModulePanels.h"
 #include "ui/panels/PanelSignals.h"
 #include "ui/popups/NotificationPopup.h"
 
@@ -49,6 +50,8 @@ void Installer::BindManager(engine::DiContainer& container, UIManager& manager) 
     std::shared_ptr<UIManager> shared(&manager, [](UIManager*) {});
     container.Bind<UIManager>().FromInstance(shared);
     container.QueueForInject(shared);
+    container.Bind<framework::IModulePanels>().FromInstance(
+        std::make_shared<UIManagerModulePanels>(engine::Handle<UIManager>(&manager)));
 }
 
 void Installer::BindCommandFactories(engine::DiContainer& container) {

@@ -14,9 +14,9 @@ namespace ui {
 class CoreUIConfig;
 class UIManager;
 
-/// Wires the UI framework: its config, the panel manager, the loading-overlay gate (also as the module
-/// system's ILoadingAwaiter), the six panel command
-/// factories and the four panel signals.
+/// Wires the UI framework: its config, the panel manager (also as the module system's IModulePanels), the
+/// loading-overlay gate (also as the module system's ILoadingAwaiter), the six panel command factories and
+/// the four panel signals.
 class Installer : public engine::Installer {
 public:
     /// Without a manager template a bare manager object is made; without a config the defaults are used.
@@ -27,7 +27,8 @@ public:
     /// The six command factories alone (tests and other installers reuse them).
     static void BindCommandFactories(engine::DiContainer& container);
     static void DeclareSignals(engine::DiContainer& container);
-    /// Binds a manager component that lives on a scene object; the container queues it for injection.
+    /// Binds a manager component that lives on a scene object, and the module system's view of it; the
+    /// container queues it for injection.
     static void BindManager(engine::DiContainer& container, UIManager& manager);
 
 private:
