@@ -50,6 +50,8 @@
 #include "framework/bootstrap/EngineServicesInstaller.h"
 #include "framework/debug/DebugTools.h"
 #include "framework/modules/BaseModule.h"
+#include "ui/manager/CoreUIConfig.h"
+#include "ui/manager/Installer.h"
 #include "ui/manager/UIManager.h"
 
 namespace app {
@@ -184,6 +186,9 @@ bool GameRunner::Start(std::string& error) {
     services->SetAudioMixer(audio.SharedMixer());
     services->SetDebugConsole(m_debugConsole, m_options.debug);
     holder.Project().Installers().push_back(std::move(services));
+    // The UI framework installs like a component installer on the application-wide context.
+    holder.Project().ComponentInstallers().push_back(std::make_shared<ui::Installer>(
+        nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
     framework::ApplicationStart::Run(holder, scenes);
     // The framework's debug tools join the console once the first scene is there.
     auto firstLoad = std::make_shared<engine::EventHandlerId>(0);

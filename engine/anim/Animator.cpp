@@ -371,8 +371,13 @@ void Animator::LoadControllerReference() {
         SetController(handle.Result().As<AnimatorController>());
         return;
     }
+    m_controllerLoading = true;
     handle.Completed().Add([self = Handle<Animator>(this)](const AssetOperationHandle& done) {
-        if (self && done.Result().IsValid()) {
+        if (!self) {
+            return;
+        }
+        self->m_controllerLoading = false;
+        if (done.Result().IsValid()) {
             self->SetController(done.Result().As<AnimatorController>());
         }
     });

@@ -46,6 +46,8 @@ public:
     /// at once when already loaded, otherwise when the load completes.
     const AssetReference& ControllerReference() const { return m_controllerReference; }
     void SetControllerReference(AssetReference reference) { m_controllerReference = std::move(reference); }
+    /// True from the start of the referenced controller's load until it has ended either way.
+    bool IsControllerLoading() const { return m_controllerLoading; }
     /// The running graph, or null without a controller.
     AnimatorStateMachine* StateMachine() const { return m_machine.get(); }
 
@@ -133,6 +135,7 @@ private:
 
     std::shared_ptr<const AnimatorController> m_controller;
     AssetReference m_controllerReference;
+    bool m_controllerLoading = false;
     std::unique_ptr<AnimatorStateMachine> m_machine;
     AnimatorUpdateMode m_updateMode = AnimatorUpdateMode::Normal;
     bool m_keepStateOnDisable = false;

@@ -2,11 +2,18 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
+#include "engine/scene/FieldRegistration.h"
 
 namespace framework {
 namespace {
 
 const auto regDependedUiBase = engine::TypeRegistration<DependedUiBase>("DependedUiBase").Base<BaseModule>();
+const auto fieldsDependedUiBase =
+    engine::FieldRegistration<DependedUiBase>("DependedUiBase")
+        .Property<engine::AssetReference>("m_startPanelRef",
+                                          [](DependedUiBase& ui, const engine::AssetReference& v) {
+                                              ui.SetStartPanel(PanelAssetReference(v.RuntimeKey()));
+                                          });
 
 } // namespace
 

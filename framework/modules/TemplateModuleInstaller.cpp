@@ -9,7 +9,8 @@ namespace framework {
 namespace {
 
 const auto regTemplateModuleInstaller =
-    engine::TypeRegistration<TemplateModuleInstaller>("TemplateModuleInstaller").Base<engine::Behaviour>();
+    engine::TypeRegistration<TemplateModuleInstaller>("TemplateModuleInstaller")
+        .Base<engine::InstallerBehaviour>();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "framework/scenes/TemplateModuleInstantiator.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/TemplateInjection.h"
@@ -22,9 +23,15 @@ bool TemplateModuleInstantiator::InstantiateModule(const engine::AssetOperationH
         templateLoad.IsValid() && templateLoad.Status() == engine::AssetStatus::Succeeded
             ? templateLoad.Result().As<engine::ObjectTemplate>()
             : nullptr;
-    const bool made =
-        objectTemplate != nullptr &&
-        engine::InstantiateTemplate(parent, *objectTemplate, {}, engine::InstanceContainer::Own) != nullptr;
+    engine::GameObject* instance =
+        objectTemplate != nullptr
+            ? engine::InstantiateTemplate(parent, *objectTemplate, {}, engine::InstanceContainer::Own)
+            : nullptr;
+    if (instance != nullptr) {
+        // The module system unloads the instance; the scene that happened to be active must not.
+        engine::GameObject::DontDestroyOnLoad(*instance);
+    }
+    const bool made = instance != nullptr;
     if (templateLoad.IsValid()) {
         templateLoad.Release();
     }

@@ -36,6 +36,8 @@ void Installer::InstallBindings(engine::DiContainer& container) {
         manager = managerObject->AddComponent<UIManager>();
     }
     if (manager != nullptr) {
+        // Panels outlive every scene load, so their manager does too.
+        engine::GameObject::DontDestroyOnLoad(manager->GetGameObject());
         BindManager(container, *manager);
     }
     container.Bind<UILoadingAwaiter>().AsSingle().NonLazy();

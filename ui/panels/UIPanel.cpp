@@ -1,5 +1,7 @@
 #include "ui/panels/UIPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
@@ -112,6 +114,15 @@ void UIPanel::StartAnimation(bool show, bool instant, PanelState target) {
 }
 
 engine::Routine UIPanel::AnimationRoutine(bool show, bool instant, PanelState target) {
+    // A fresh instance's animators may still be loading their graphs; they are judged once loaded.
+    const auto loading = [this] {
+        return std::any_of(m_animators.begin(), m_animators.end(), [](const UIPanelAnimator& entry) {
+            return entry.m_animator && entry.m_animator->IsControllerLoading();
+        });
+    };
+    while (loading()) {
+        co_await engine::NextFrame();
+    }
     std::vector<const UIPanelAnimator*> waiting;
     std::vector<const UIPanelAnimator*> watched;
     for (std::size_t index = 0; index < m_animators.size(); ++index) {
