@@ -24,6 +24,9 @@ struct Options {
     bool debug = false;
     int width = 540;
     int height = 960;
+    /// Not a flag: tests and benchmarks start with the network reported unreachable, so no lookup leaves
+    /// the machine and the start-up does not wait on real time.
+    bool offline = false;
 };
 
 /// What parsing decided: run with options, or stop now with text and an exit code

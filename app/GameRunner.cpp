@@ -175,6 +175,9 @@ bool GameRunner::Start(std::string& error) {
     }
     // The start scene's loader runs the start-up pipeline from the application-wide context.
     m_web = std::make_shared<engine::WebClient>();
+    if (m_options.offline) {
+        m_web->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    }
     m_engine->AddSystem(m_web);
     auto& holder = m_engine->System<engine::ProjectContextHolder>();
     auto services = std::make_shared<framework::EngineServicesInstaller>(m_platform, m_web, m_store);
@@ -187,8 +190,8 @@ bool GameRunner::Start(std::string& error) {
     services->SetDebugConsole(m_debugConsole, m_options.debug);
     holder.Project().Installers().push_back(std::move(services));
     // The UI framework installs like a component installer on the application-wide context.
-    holder.Project().ComponentInstallers().push_back(std::make_shared<ui::Installer>(
-        nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
+    holder.Project().ComponentInstallers().push_back(
+        std::make_shared<ui::Installer>(nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
     framework::ApplicationStart::Run(holder, scenes);
     // The framework's debug tools join the console once the first scene is there.
     auto firstLoad = std::make_shared<engine::EventHandlerId>(0);

@@ -1,20 +1,11 @@
-#include "engine/assets/AssetDatabase.h"
-#include "engine/core/Engine.h"
-#include "engine/di/ProjectContext.h"
+#include "app/GameRunner.h"
 #include "engine/log/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/scene/ProjectContextHolder.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/time/ManualClock.h"
-#include "engine/web/WebClient.h"
-#include "framework/bootstrap/ApplicationStart.h"
-#include "framework/bootstrap/EngineServicesInstaller.h"
-#include "framework/loading/CoreLoader.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -23,41 +14,41 @@ namespace {
 const std::filesystem::path kContent =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
 
-bool LoadingShown() {
-    const framework::CoreLoader* loader = framework::CoreLoader::s_instance.Get();
-    return loader == nullptr || !loader->m_loadingScreenController ||
-           loader->m_loadingScreenController->GetGameObject().ActiveSelf() ||
-           (loader->m_camera && loader->m_camera->ActiveSelf());
+bool MainModuleShown(const app::GameRunner& runner) {
+    const std::vector<std::string> modules = runner.ShownModules();
+    return std::find(modules.begin(), modules.end(), "ShowcaseModule") != modules.end();
 }
 
-/// From nothing to the end of start-up: engine, content catalog, application-wide context, start scene,
-/// gates, sub-loaders, game scene and the start scene unloaded, headless on a fixed 1/60 s step.
-void BM_StartUpToTheGame(benchmark::State& state) {
+/// From nothing to the main module shown, as `blockbout --headless --fixed-dt` runs it: engine, content,
+/// application-wide context, start scene, splash, gates, sub-loaders, the main module and the game scene.
+void BM_StartUpToTheMainModule(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "blockbout-bench-startup";
     std::int64_t frames = 0;
     for (auto _ : state) {
-        engine::Engine engine(std::make_unique<engine::ManualClock>(1.0 / 60.0));
-        auto database = std::make_shared<engine::AssetDatabase>(kContent);
-        engine.AddSystem(database);
-        auto web = std::make_shared<engine::WebClient>();
-        web->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
-        engine.AddSystem(web);
-        engine::SceneManager& scenes = engine::SceneManager::Install(engine);
-        scenes.SetAssetDatabase(database->WeakSelf());
-        scenes.LoadBuildList(kContent);
-        engine.System<engine::ProjectContextHolder>().Project().Installers().push_back(
-            std::make_shared<framework::EngineServicesInstaller>(std::make_shared<engine::Platform>(), web));
-        framework::ApplicationStart::Run(engine.System<engine::ProjectContextHolder>(), scenes);
-        engine.Step();
-        for (frames = 1; frames < 10000 && LoadingShown(); ++frames) {
-            engine.Step();
+        std::filesystem::remove_all(dataDir);
+        app::Options options;
+        options.headless = true;
+        options.fixedDt = 1.0f / 60.0f;
+        options.contentDir = kContent.string();
+        options.dataDir = dataDir.string();
+        options.offline = true;
+        app::GameRunner runner(options);
+        std::string error;
+        if (!runner.Start(error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        for (frames = 0; frames < 10000 && !MainModuleShown(runner); ++frames) {
+            runner.RunFrames(1);
         }
     }
+    std::filesystem::remove_all(dataDir);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);
 }
-BENCHMARK(BM_StartUpToTheGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToTheMainModule)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -51,6 +51,7 @@ private:
         options.fixedDt = 0.02f;
         options.contentDir = BLOCKBOUT_CONTENT_DIR;
         options.dataDir = dataDir.string();
+        options.offline = true;
         return options;
     }
 };
@@ -85,7 +86,7 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheMainModuleInTheGameScene) {
         << start.runner.Dump();
     glm::vec2 tap{0.0f};
     EXPECT_TRUE(start.runner.FindTapPoint("Start Button", tap));
-    // The geo lookup cannot reach its host here; everything else runs clean.
+    // Offline, the geo lookup fails with warnings only; nothing else complains.
     for (const engine::LogEntry& entry : log.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }
