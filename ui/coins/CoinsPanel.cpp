@@ -84,6 +84,7 @@ void CoinsPanel::UpdatePanel(std::shared_ptr<UIPanelData> data) {
 
 void CoinsPanel::ShowPanel(bool showInstance) {
     UiPanel::ShowPanel(showInstance);
+    OnBeforeBalanceShown();
     if (!m_user) {
         engine::Log::Error(Describe() + ": no coin balance is bound; the counter shows nothing");
         return;

@@ -58,6 +58,8 @@ public:
     engine::Handle<engine::ParticleSystem> m_increaseFxParticleSystem;
 
 protected:
+    /// Called by ShowPanel after the base show, before the balance is read and shown.
+    virtual void OnBeforeBalanceShown() {}
     /// Called after every change of the shown text (the game's counter rebuilds its layout here).
     virtual void OnShowedCoinsChanged() {}
     const std::shared_ptr<ICoinsBalance>& User() const { return m_user; }
