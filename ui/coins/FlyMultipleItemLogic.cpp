@@ -15,7 +15,7 @@ namespace ui {
 
 namespace {
 const auto kType =
-    engine::TypeRegistration<FlyMultipleItemLogic>("FlyMultipleItemLogic").Base<engine::ConfigAsset>();
+    engine::TypeRegistration<FlyMultipleItemLogic>("FlyMultipleItemLogic").Base<FlyItemLogic>();
 
 /// Pause before the burst.
 constexpr float kStartDelay = 0.03f;
