@@ -21,7 +21,9 @@ bool StrictlyInside(glm::vec2 point, glm::vec2 min, glm::vec2 max) {
 } // namespace
 
 void SwipeCatcher::InjectDependencies(engine::DiContainer& container) {
-    m_input = container.TryResolve<engine::InputSystem>();
+    if (auto input = container.TryResolve<engine::InputSystem>()) {
+        m_input = std::move(input);
+    }
 }
 
 void SwipeCatcher::OnEnable() {

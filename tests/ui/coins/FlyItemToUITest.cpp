@@ -1,4 +1,5 @@
 #include "ui/coins/FlyItemToUI.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -6,6 +7,7 @@
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace ui {
 namespace {
@@ -58,6 +60,29 @@ TEST_F(FlyItemToUITest, AnItemDestroyedOnTheWayStillReportsItsArrivalOnce) {
     engine::Object::Destroy(&m_item->GetGameObject());
     m_engine.Run(2);
     EXPECT_EQ(arrivals.size(), 1u);
+}
+
+TEST_F(FlyItemToUITest, TheAppearanceStartsAfterItsDelayAtTheSpeedThatFitsItsDuration) {
+    std::string error;
+    auto graph = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "show_item", "type": "Trigger"},
+                     {"name": "appearance_anim_duration", "type": "Float", "default": 0.6},
+                     {"name": "appearance_anim_speed", "type": "Float"}],
+      "clips": [{"name": "still", "length": 1}],
+      "layers": [{"states": [{"name": "hidden", "clip": "still"}, {"name": "appearing", "clip": "still"}],
+                  "anyState": [{"to": "appearing", "conditions": [{"parameter": "show_item"}]}]}]
+    })"),
+                                                      error);
+    ASSERT_TRUE(graph.has_value()) << error;
+    auto* animator = m_item->GetGameObject().AddComponent<engine::Animator>();
+    animator->SetController(std::make_shared<engine::AnimatorController>(std::move(*graph)));
+    m_item->m_Animator = animator;
+    m_item->ShowAppearanceAnimation(0.2f, 0.3f);
+    m_engine.Run(6);
+    EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("hidden"));
+    m_engine.Run(14);
+    EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("appearing"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("appearance_anim_speed"), 2.0f);
 }
 
 } // namespace
