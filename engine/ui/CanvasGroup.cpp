@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Scalar.h"
 
@@ -9,6 +10,14 @@ namespace engine {
 
 static const auto s_canvasGroupType =
     TypeRegistration<CanvasGroup>("CanvasGroup").FullName("Engine.CanvasGroup").Base<Behaviour>();
+
+// Lets animation clips fade a subtree ("CanvasGroup.alpha" curves).
+static const bool s_canvasGroupAlphaAnimatable = [] {
+    Animator::RegisterFloatProperty("CanvasGroup", "alpha", [](Component& group, float alpha) {
+        static_cast<CanvasGroup&>(group).SetAlpha(alpha);
+    });
+    return true;
+}();
 
 CanvasGroupState CanvasGroupState::Under(const CanvasGroup& group) const {
     const CanvasGroupState base = group.IgnoreParentGroups() ? CanvasGroupState{} : *this;

@@ -1,5 +1,6 @@
 #include "ui/coins/CoinsPanel.h"
 
+#include "engine/assets/AssetOperationHandle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
@@ -28,6 +29,7 @@ const auto kFields = engine::FieldRegistration<CoinsPanel>("CoinsPanel")
                          .Field("m_coinPool", &CoinsPanel::m_coinPool)
                          .Field("m_contentRectTransform", &CoinsPanel::m_contentRectTransform)
                          .Field("m_contentLayoutGroup", &CoinsPanel::m_contentLayoutGroup)
+                         .Field("m_flyItemLogic", &CoinsPanel::m_flyItemLogicReference)
                          .Field("m_increaseFxParticleSystem", &CoinsPanel::m_increaseFxParticleSystem);
 
 /// The balance as the counter writes it: always two decimals.
@@ -54,6 +56,32 @@ void CoinsPanel::InjectDependencies(engine::DiContainer& container) {
     if (!m_flyItemLogic) {
         m_flyItemLogic = container.TryResolve<FlyItemLogic>();
     }
+}
+
+void CoinsPanel::Awake() {
+    UiPanel::Awake();
+    if (m_flyItemLogic || !m_flyItemLogicReference.RuntimeKeyIsValid()) {
+        return;
+    }
+    const engine::AssetOperationHandle load =
+        m_flyItemLogicReference.LoadAssetAsync(engine::TypeRegistry::Instance().Find<FlyItemLogic>());
+    const auto take = [self = engine::Handle<CoinsPanel>(this)](const engine::AssetOperationHandle& done) {
+        if (self && !self->m_flyItemLogic) {
+            self->m_flyItemLogic = done.Result().As<FlyItemLogic>();
+        }
+    };
+    if (load.IsDone()) {
+        take(load);
+    } else if (load.IsValid()) {
+        load.Completed().Add(take);
+    }
+}
+
+void CoinsPanel::OnDestroy() {
+    if (m_flyItemLogicReference.IsValid()) {
+        m_flyItemLogicReference.ReleaseAsset();
+    }
+    UiPanel::OnDestroy();
 }
 
 std::shared_ptr<UIPanelData> CoinsPanel::WithDefault(std::shared_ptr<UIPanelData> data) const {
@@ -84,6 +112,7 @@ void CoinsPanel::UpdatePanel(std::shared_ptr<UIPanelData> data) {
 
 void CoinsPanel::ShowPanel(bool showInstance) {
     UiPanel::ShowPanel(showInstance);
+    OnBeforeBalanceShown();
     if (!m_user) {
         engine::Log::Error(Describe() + ": no coin balance is bound; the counter shows nothing");
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetReference.h"
 #include "engine/core/Handle.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tween/Sequence.h"
@@ -55,9 +56,15 @@ public:
     engine::Handle<engine::RectTransform> m_contentRectTransform;
     engine::Handle<engine::LayoutGroup> m_contentLayoutGroup;
     std::shared_ptr<FlyItemLogic> m_flyItemLogic;
+    /// The flight asset the template names; loaded when the counter awakes unless a flight is set.
+    engine::AssetReference m_flyItemLogicReference;
     engine::Handle<engine::ParticleSystem> m_increaseFxParticleSystem;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
+    /// Called by ShowPanel after the base show, before the balance is read and shown.
+    virtual void OnBeforeBalanceShown() {}
     /// Called after every change of the shown text (the game's counter rebuilds its layout here).
     virtual void OnShowedCoinsChanged() {}
     const std::shared_ptr<ICoinsBalance>& User() const { return m_user; }

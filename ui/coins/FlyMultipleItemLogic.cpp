@@ -9,12 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace ui {
 
 namespace {
 const auto kType =
-    engine::TypeRegistration<FlyMultipleItemLogic>("FlyMultipleItemLogic").Base<engine::ConfigAsset>();
+    engine::TypeRegistration<FlyMultipleItemLogic>("FlyMultipleItemLogic").Base<FlyItemLogic>();
 
 /// Pause before the burst.
 constexpr float kStartDelay = 0.03f;
@@ -27,6 +28,20 @@ void FlyMultipleItemLogic::Read(const nlohmann::json& fields, engine::AssetReadC
     context.ReadField(fields, "m_minFlyInterval", m_minFlyInterval);
     context.ReadField(fields, "m_maxFlyInterval", m_maxFlyInterval);
     context.ReadField(fields, "m_waitTime", m_waitTime);
+    if (std::vector<float> radius; context.ReadField(fields, "m_explosionRadius", radius)) {
+        if (radius.size() == 2) {
+            m_explosionRadius = glm::vec2(radius[0], radius[1]);
+        } else {
+            context.FieldError("m_explosionRadius", "must hold two numbers (x, y)");
+        }
+    }
+    if (int ease = 0; context.ReadField(fields, "m_animType", ease)) {
+        if (ease >= 0 && ease <= static_cast<int>(engine::Ease::Flash)) {
+            m_animType = static_cast<engine::Ease>(ease);
+        } else {
+            context.FieldError("m_animType", "is no easing: " + std::to_string(ease));
+        }
+    }
     if (m_maxItemsCount < 1) {
         context.FieldError("m_maxItemsCount", "must be at least 1");
         m_maxItemsCount = 1;

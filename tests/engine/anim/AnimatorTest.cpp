@@ -4,6 +4,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,6 +53,22 @@ TEST(AnimatorComponentTest, EventsReachComponentsAndCurvesDriveTransformsAndFiel
     engine.Run(10);
     EXPECT_EQ(curtain->finished, 1);
     EXPECT_FLOAT_EQ(curtain->openness, 1.0f);
+}
+
+TEST(AnimatorComponentTest, CanvasGroupAlphaCurvesFadeTheGroupWithinItsRange) {
+    engine::Engine engine;
+    GameObject* object = GameObject::Create("Panel");
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    auto* animator = object->AddComponent<Animator>();
+    animator->SetController(Graph(R"({
+      "clips": [{"name": "fade", "length": 0.2,
+                 "curves": [{"property": "CanvasGroup.alpha", "keys": [[0, 1.5], [0.2, 0]]}]}],
+      "layers": [{"states": [{"name": "fading", "clip": "fade"}]}]
+    })"));
+    engine.Run(2);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "an overshooting key is clamped";
+    engine.Run(20);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
 }
 
 /// Sets a trigger in Update and reads the state in LateUpdate of the same frame.

@@ -7,6 +7,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/ui/coins/MemoryBalance.h"
 #include "ui/coins/FlyMultipleItemLogic.h"
 #include "ui/coins/ICoinsBalance.h"
 #include "ui/manager/Installer.h"
@@ -15,19 +16,6 @@
 
 namespace ui {
 namespace {
-
-/// A balance held in memory.
-class Balance : public ICoinsBalance {
-public:
-    double CoinsCount() const override { return m_coins.Value(); }
-    void SetCoinsCount(double coins) override { m_coins.SetValue(coins); }
-    const engine::IObservable<double>& CoinsCountReactive() const override { return m_coins; }
-    void Save() override { ++saves; }
-    int saves = 0;
-
-private:
-    engine::ReactiveProperty<double> m_coins{0.0};
-};
 
 TEST(FlyMultipleItemLogicTest, AnAmountSplitsIntoAtMostTenCentRoundedParts) {
     FlyMultipleItemLogic logic;
@@ -57,7 +45,7 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         m_container = engine::DiContainer::Create("coins");
         engine::SignalBusInstaller::Install(*m_container);
-        m_balance = std::make_shared<Balance>();
+        m_balance = std::make_shared<MemoryBalance>();
         m_balance->SetCoinsCount(50.0);
         m_container->Bind<ICoinsBalance>().FromInstance(m_balance);
         m_bus = m_container->Resolve<engine::SignalBus>();
@@ -89,7 +77,7 @@ protected:
 
     engine::Engine m_engine;
     std::shared_ptr<engine::DiContainer> m_container;
-    std::shared_ptr<Balance> m_balance;
+    std::shared_ptr<MemoryBalance> m_balance;
     std::shared_ptr<engine::SignalBus> m_bus;
     engine::GameObject* m_source = nullptr;
     CoinsPanel* m_panel = nullptr;

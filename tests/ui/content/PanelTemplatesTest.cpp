@@ -7,7 +7,9 @@
 #include "engine/render/SpriteAssetLoader.h"
 #include "engine/scene/TemplateAssetLoader.h"
 #include "engine/scene/TemplateInstance.h"
-#include "ui/coins/CoinsPanel.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/coins/CustomCoinsPanel.h"
+#include "ui/coins/FlyMultipleItemLogic.h"
 #include "ui/manager/UIPanels.h"
 #include "ui/popups/NotificationPopupPanel.h"
 #include "ui/transition/TransactPanel.h"
@@ -101,11 +103,27 @@ TEST_F(PanelTemplatesTest, PanelGraphsRestInTheShowAndHideStates) {
         Frames(30);
         EXPECT_TRUE(animator.IsShow()) << id;
         EXPECT_FLOAT_EQ(root->GetTransform().LocalScale().x, 1.0f) << id;
+        const auto* group = root->GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr) << id << ": panels fade through their root's canvas group";
+        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << id;
         animator.PlayHide(true);
         Frames(2);
         EXPECT_TRUE(animator.IsHide()) << id;
         EXPECT_FLOAT_EQ(root->GetTransform().LocalScale().x, 0.0f) << id;
+        EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << id;
     }
+}
+
+TEST_F(PanelTemplatesTest, TheCoinCounterIsTheGamesOneWithItsFlightAsset) {
+    engine::GameObject* root = Instantiate(UIPanels::CoinsPanel);
+    ASSERT_NE(root, nullptr);
+    auto* counter = root->GetComponent<CustomCoinsPanel>();
+    ASSERT_NE(counter, nullptr);
+    auto flight = std::dynamic_pointer_cast<FlyMultipleItemLogic>(counter->m_flyItemLogic);
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->m_maxItemsCount, 10);
+    EXPECT_EQ(flight->m_animType, engine::Ease::OutSine);
+    EXPECT_EQ(flight->m_explosionRadius, glm::vec2(200.0f, 200.0f));
 }
 
 } // namespace
