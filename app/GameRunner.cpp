@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/debug/DebugOptionContainer.h"
+#include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -189,6 +190,11 @@ bool GameRunner::Start(std::string& error) {
     services->SetAudioMixer(audio.SharedMixer());
     services->SetDebugConsole(m_debugConsole, m_options.debug);
     holder.Project().Installers().push_back(std::move(services));
+    // Touch input reaches UI components through the container; the runner owns it.
+    holder.Project().AddExtraBindings([input = m_input.get()](engine::DiContainer& container) {
+        container.Bind<engine::InputSystem>().FromInstance(
+            std::shared_ptr<engine::InputSystem>(input, [](engine::InputSystem*) {}));
+    });
     // The UI framework installs like a component installer on the application-wide context.
     holder.Project().ComponentInstallers().push_back(
         std::make_shared<ui::Installer>(nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
