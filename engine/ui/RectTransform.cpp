@@ -44,6 +44,7 @@ void RectTransform::SetPivot(glm::vec2 pivot) {
     if (pivot == m_pivot) {
         return;
     }
+    CatchUpChildren();
     m_pivot = pivot;
     SyncWithParent(true);
     OnRectChanged(true);
@@ -204,8 +205,17 @@ void RectTransform::SyncWithParent(bool keepAnchoredPosition) {
     }
     const glm::vec2 size = parentRect.Size() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     if (size != m_size) {
+        CatchUpChildren();
         m_size = size;
         OnRectChanged(false);
+    }
+}
+
+void RectTransform::CatchUpChildren() const {
+    for (std::size_t i = 0; i < ChildCount(); ++i) {
+        if (const auto* child = AsRectTransform(GetChild(i))) {
+            child->EnsureSynced();
+        }
     }
 }
 

@@ -67,6 +67,10 @@ private:
     void SyncWithParent(bool keepAnchoredPosition);
     /// Catches up after a reparent, which Transform does not announce.
     void EnsureSynced() const;
+    /// Syncs the children that never were (new or reparented) with this rect as it still is: their
+    /// local positions were placed in it. Called before the rect changes; else their first sync would
+    /// measure those positions against the changed rect and shift them.
+    void CatchUpChildren() const;
     Rect ParentRect() const;
     void OnRectChanged(bool layoutAffected);
 

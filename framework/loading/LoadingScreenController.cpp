@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/FieldRegistration.h"
 #include "framework/utils/BehaviourExtension.h"
 
@@ -16,23 +17,35 @@ namespace {
 const auto registration =
     engine::TypeRegistration<LoadingScreenController>("LoadingScreenController").Base<engine::Behaviour>();
 const auto fields = engine::FieldRegistration<LoadingScreenController>()
+                        .Field("m_view", &LoadingScreenController::m_view)
                         .Field("m_usePercents", &LoadingScreenController::m_usePercents)
                         .Field("m_speed", &LoadingScreenController::m_speed);
 } // namespace
 
+ILoadingScreenView* LoadingScreenController::View() {
+    engine::Component* component = m_view.Get();
+    auto* view = dynamic_cast<ILoadingScreenView*>(component);
+    if (component != nullptr && view == nullptr && !m_reportedBadView) {
+        m_reportedBadView = true;
+        engine::Log::Error("LoadingScreenController on '" + GetGameObject().Name() +
+                           "': m_view is not a loading screen view; the screen shows nothing");
+    }
+    return view;
+}
+
 void LoadingScreenController::Initialize(bool showHalvernLogo) {
-    if (m_view) {
-        m_view->SetPercentVisible(m_usePercents);
+    if (ILoadingScreenView* view = View()) {
+        view->SetPercentVisible(m_usePercents);
     }
     GetGameObject().SetActive(true);
     m_percentValue = 0.0f;
     m_oldValue = 0.0f;
     m_progress = 1.0f;
     Show(0.0f);
-    if (m_view) {
-        m_view->ShowGameIcon();
-        m_view->SetLogoVisible(showHalvernLogo);
-        m_view->SetGameNameVisible(showHalvernLogo);
+    if (ILoadingScreenView* view = View()) {
+        view->ShowGameIcon();
+        view->SetLogoVisible(showHalvernLogo);
+        view->SetGameNameVisible(showHalvernLogo);
     }
     StopUpdateRoutine();
     m_stateUpdateRoutine = StartRoutine(StateUpdateRoutine());
@@ -46,9 +59,9 @@ void LoadingScreenController::ChangeProgress(float value) {
 }
 
 void LoadingScreenController::Show(float value) {
-    if (m_view) {
-        m_view->SetPercentText(std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%");
-        m_view->SetProgressBar(value);
+    if (ILoadingScreenView* view = View()) {
+        view->SetPercentText(std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%");
+        view->SetProgressBar(value);
     }
 }
 
@@ -65,9 +78,9 @@ engine::Routine LoadingScreenController::StateUpdateRoutine() {
 
 void LoadingScreenController::EndProgress() {
     StopUpdateRoutine();
-    if (m_view) {
-        m_view->SetPercentText("100%");
-        m_view->SetProgressBar(1.0f);
+    if (ILoadingScreenView* view = View()) {
+        view->SetPercentText("100%");
+        view->SetProgressBar(1.0f);
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/routines/RoutineHandle.h"
 #include "framework/loading/ILoadingScreenView.h"
-
-#include <memory>
 
 namespace framework {
 
@@ -12,7 +11,9 @@ namespace framework {
 /// Targets are kept within 0..1, so the text never reads above "100%".
 class LoadingScreenController : public engine::Behaviour {
 public:
-    std::shared_ptr<ILoadingScreenView> m_view;
+    /// What shows the screen: a component of the scene that implements ILoadingScreenView. A weak
+    /// reference, since the view belongs to its object and may go first; without one nothing is shown.
+    engine::Handle<engine::Component> m_view;
     /// Show the percent text.
     bool m_usePercents = false;
     /// Share of the way to the target covered per second of frame time.
@@ -31,6 +32,8 @@ public:
     float Progress() const { return m_progress; }
 
 private:
+    /// The referenced view, or null (logged once) when the reference is not a loading screen view.
+    ILoadingScreenView* View();
     engine::Routine StateUpdateRoutine();
     void Show(float value);
 
@@ -38,6 +41,7 @@ private:
     float m_percentValue = 0.0f;
     float m_oldValue = 0.0f;
     float m_progress = 1.0f;
+    bool m_reportedBadView = false;
 };
 
 } // namespace framework

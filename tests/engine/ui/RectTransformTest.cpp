@@ -120,4 +120,29 @@ TEST_F(RectTransformTest, ALocalMoveShowsInTheAnchoredPosition) {
     EXPECT_EQ(child.AnchoredPosition(), glm::vec2(50, 50));
 }
 
+// Scene files make every object first and set fields parents first, so a child meets its parent's
+// pivot and size before its own fields; it must still land where its anchors say.
+TEST_F(RectTransformTest, AChildMadeBeforeItsParentIsPlacedLandsInTheFinalParentRect) {
+    const glm::vec2 pivots[] = {{0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {1.0f, 0.5f}};
+    for (const glm::vec2 pivot : pivots) {
+        engine::Transform& canvas = MakeCanvas().GetTransform();
+        engine::GameObject* plate = engine::GameObject::Create<RectTransform>("Plate", &canvas);
+        engine::GameObject* label =
+            engine::GameObject::Create<RectTransform>("Label", &plate->GetTransform());
+        auto& plateRect = static_cast<RectTransform&>(plate->GetTransform());
+        plateRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        plateRect.SetPivot(pivot);
+        plateRect.SetSizeDelta({760, 170});
+        auto& labelRect = static_cast<RectTransform&>(label->GetTransform());
+        labelRect.SetAnchors({0, 0}, {1, 1});
+        labelRect.SetSizeDelta({0, 0});
+
+        const Rect plateOnScreen = plateRect.ScreenRect();
+        const Rect labelOnScreen = labelRect.ScreenRect();
+        EXPECT_EQ(labelOnScreen.Min(), plateOnScreen.Min()) << pivot.x << ", " << pivot.y;
+        EXPECT_EQ(labelOnScreen.Size(), plateOnScreen.Size()) << pivot.x << ", " << pivot.y;
+        EXPECT_EQ(labelRect.AnchoredPosition(), glm::vec2(0.0f)) << pivot.x << ", " << pivot.y;
+    }
+}
+
 } // namespace

@@ -154,9 +154,9 @@ TEST(CoreLoaderTest, NoMishapLeavesTheLoadingScreenUp) {
 
 TEST(LoadingScreenControllerTest, ThePercentIsTruncatedAndNeverAboveAHundred) {
     engine::Engine engine;
-    auto view = std::make_shared<FakeView>();
-    auto* screen =
-        engine::GameObject::Create("LoadingScreen")->AddComponent<framework::LoadingScreenController>();
+    engine::GameObject* object = engine::GameObject::Create("LoadingScreen");
+    auto* view = object->AddComponent<FakeView>();
+    auto* screen = object->AddComponent<framework::LoadingScreenController>();
     screen->m_view = view;
     screen->Initialize(true);
     EXPECT_TRUE(view->logo);
@@ -170,6 +170,19 @@ TEST(LoadingScreenControllerTest, ThePercentIsTruncatedAndNeverAboveAHundred) {
     }
     EXPECT_EQ(view->percent, "100%");
     EXPECT_LE(screen->Progress(), 1.0f);
+}
+
+TEST(LoadingScreenControllerTest, AViewReferenceToAnotherComponentIsLoggedOnceAndShowsNothing) {
+    engine::Engine engine;
+    engine::LogCapture log;
+    engine::GameObject* object = engine::GameObject::Create("LoadingScreen");
+    auto* screen = object->AddComponent<framework::LoadingScreenController>();
+    screen->m_view = screen;
+    screen->Initialize(true);
+    engine.Run(3);
+    screen->EndProgress();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "m_view is not a loading screen view"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 } // namespace

@@ -130,8 +130,8 @@ public:
     std::vector<float> targets;
 };
 
-/// What the loading screen shows.
-struct FakeView : framework::ILoadingScreenView {
+/// What the loading screen shows, a component of the screen's object as in a scene.
+struct FakeView : engine::Behaviour, framework::ILoadingScreenView {
     void SetProgressBar(float value) override { bar = value; }
     void SetPercentText(const std::string& text) override { percent = text; }
     void SetPercentVisible(bool) override {}
@@ -157,6 +157,7 @@ struct Startup {
         engine::GameObject* screen = engine::GameObject::Create("LoadingScreen", &boot->GetTransform());
         screen->SetActive(false);
         loadingScreen = screen->AddComponent<RecordingLoadingScreen>();
+        view = screen->AddComponent<FakeView>();
         loadingScreen->m_view = view;
         loader = AddLoader(*boot);
     }
@@ -181,7 +182,7 @@ struct Startup {
     engine::Engine engine;
     std::shared_ptr<engine::DiContainer> container = engine::DiContainer::Create("ProjectContext");
     std::shared_ptr<FakeScenes> scenes = std::make_shared<FakeScenes>();
-    std::shared_ptr<FakeView> view = std::make_shared<FakeView>();
+    FakeView* view = nullptr;
     engine::GameObject* camera = nullptr;
     RecordingLoadingScreen* loadingScreen = nullptr;
     framework::CoreLoader* loader = nullptr;
