@@ -19,8 +19,6 @@ public:
     static constexpr const char* kVideoKey = "videolist";
     static std::unique_ptr<XyxBase> CreatePlatform();
 
-    /// The list used when the platform side has none (the game's built-in promotion text).
-    void SetFallbackList(std::string text) { m_fallbackList = std::move(text); }
     /// Takes the platform's list, or asks for it and takes it when the answer comes.
     void LoadRemoteData();
     void reStart(const std::vector<NativeListItem>& nativeList);
@@ -66,7 +64,6 @@ private:
     std::map<std::string, PushDistribute> pushDistributeDt;
     bool isActive = false;
     std::function<void(bool)> getXyxInfoCallFun;
-    std::string m_fallbackList;
     bool m_hasList = false;
 };
 
