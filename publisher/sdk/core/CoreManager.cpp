@@ -6,6 +6,7 @@
 #include "publisher/sdk/core/CoreAndroid.h"
 #include "publisher/sdk/extend/Log.h"
 #include "publisher/sdk/extend/Text.h"
+#include "publisher/sdk/extend/XmlElement.h"
 
 #include <charconv>
 #include <utility>
@@ -274,6 +275,28 @@ void CoreManager::OpenQuestionnaire(const std::string& url, std::function<void(b
 void CoreManager::GetAccountLevel(std::function<void(bool, const std::string&)> callback) {
     accountLevelCallBack = std::move(callback);
     Platform().GetAccountLevel();
+}
+
+std::string CoreManager::getGameConfigXmlByKey(const std::string& key) {
+    const std::string text = Platform().getAssetsFileData("GameConfig.xml");
+    if (text.empty()) {
+        return {};
+    }
+    const std::optional<extend::XmlElement> root =
+        extend::XmlElement::Parse(text, "CoreManager::getGameConfigXmlByKey");
+    if (!root || root->name != "root") {
+        return {};
+    }
+    const std::string channel = GetChannel();
+    for (const extend::XmlElement& channelElement : root->children) {
+        if (channelElement.name != channel) {
+            continue;
+        }
+        if (const extend::XmlElement* value = channelElement.Child(key)) {
+            return value->text;
+        }
+    }
+    return {};
 }
 
 std::map<std::string, std::string> CoreManager::GetLaunchOption() {

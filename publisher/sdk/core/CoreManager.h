@@ -269,6 +269,10 @@ public:
     void GetAccountLevel(std::function<void(bool, const std::string&)> callback);
     bool openDeepLink(const std::string& url) { return Platform().openDeepLink(url) == 1; }
 
+    /// The text of the element `key` under the current channel's element of the package file
+    /// "GameConfig.xml" (root, one element per channel, one per key); "" when there is none.
+    std::string getGameConfigXmlByKey(const std::string& key);
+
     /// The launch options as a flat map of texts; anything but a JSON object gives an empty map.
     std::map<std::string, std::string> GetLaunchOption();
 
