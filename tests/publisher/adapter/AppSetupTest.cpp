@@ -13,6 +13,7 @@
 #include "engine/time/ManualClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "publisher/adapter/SettingView.h"
 #include "publisher/adapter/TQZXManager.h"
@@ -111,6 +112,17 @@ TEST_F(AppSetupTest, TheAdapterExistsWithItsViewsAndOutlivesSceneLoads) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(AppSetupTest, TipsShowOnTheTipLabelAndGoAfterTheirMove) {
+    Start("");
+    TQZXManager::Instance()->ShowTip("沒有视频广告");
+    ASSERT_TRUE(Find("Tip")->ActiveSelf());
+    EXPECT_EQ(Find("Tip/Label")->GetComponent<engine::Text>()->GetText(), "沒有视频广告");
+    for (int frame = 0; frame < 70; ++frame) {
+        m_engine.Step();
+    }
+    EXPECT_FALSE(Find("Tip")->ActiveSelf());
+}
+
 TEST_F(AppSetupTest, TheNoAdsChannelFollowsTheReportedChannel) {
     Start("common");
     EXPECT_TRUE(NoAds()->IsNoAdsChannel());
@@ -148,8 +160,8 @@ TEST_F(AppSetupTest, SettingsSwitchesAndPagesWorkByTapping) {
     TQZXManager::Instance()->ShowSettingPanel();
     ASSERT_TRUE(TQZXManager::Instance()->IsSettingPanelShow());
     const std::string dialog = "SettingPanel/Dialog/";
-    EXPECT_TRUE(Find(dialog + "MoreGameButton")->ActiveSelf());
-    EXPECT_FALSE(Find(dialog + "FeedbackButton")->ActiveSelf());
+    EXPECT_TRUE(Find(dialog + "Pages/MoreGameButton")->ActiveSelf());
+    EXPECT_FALSE(Find(dialog + "Pages/FeedbackButton")->ActiveSelf());
 
     Tap(dialog + "SoundRow/SoundButton");
     EXPECT_FALSE(switches->music);
@@ -160,9 +172,9 @@ TEST_F(AppSetupTest, SettingsSwitchesAndPagesWorkByTapping) {
     EXPECT_FALSE(m_platform.GetHaptics().Enabled());
 
     side->ClearCalls();
-    Tap(dialog + "PrivacyButton");
-    Tap(dialog + "UserAgreementButton");
-    Tap(dialog + "MoreGameButton");
+    Tap(dialog + "Pages/PrivacyButton");
+    Tap(dialog + "Pages/UserAgreementButton");
+    Tap(dialog + "Pages/MoreGameButton");
     EXPECT_EQ(side->CallsOf("openPrivacyPolicy").size(), 1u);
     EXPECT_EQ(side->CallsOf("openUserAgreementByWeb").size(), 1u);
     EXPECT_EQ(side->CallsOf("openMoreGame").size(), 1u);
