@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -32,7 +33,12 @@ void AdapterSpawner::Initialize() {
                            PublisherAppSetup::kAdapterResource + "'");
         return;
     }
-    engine::InstantiateTemplate(*container, *adapterTemplate, {}, engine::InstanceContainer::Given);
+    engine::GameObject* adapter =
+        engine::InstantiateTemplate(*container, *adapterTemplate, {}, engine::InstanceContainer::Given);
+    if (adapter != nullptr) {
+        // One adapter for the whole run: it goes by its own name, not as a copy.
+        adapter->SetName(adapterTemplate->Name());
+    }
 }
 
 } // namespace publisher

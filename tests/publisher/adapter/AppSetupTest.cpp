@@ -102,6 +102,7 @@ TEST_F(AppSetupTest, TheAdapterExistsWithItsViewsAndOutlivesSceneLoads) {
     TQZXManager* adapter = TQZXManager::Instance();
     ASSERT_NE(adapter, nullptr);
     EXPECT_EQ(adapter->GetGameObject().SceneId(), engine::GameObject::kDontDestroyOnLoadScene);
+    EXPECT_EQ(adapter->Name(), "TQZXManager");
     for (const char* child : {"mainHT", "bottomHT", "Tip", "ExitPanel", "SettingPanel"}) {
         ASSERT_NE(Find(child), nullptr) << child;
         EXPECT_FALSE(Find(child)->ActiveSelf()) << child;
