@@ -101,8 +101,14 @@ void XyxManager::PushToEnablePushData(int index, const std::string& key) {
     if (found == pushDistributeDt.end()) {
         return;
     }
+    // Only a shown position comes back: a stale or repeated give-back would list an item twice.
+    std::vector<int>& shown = found->second.unEnablePushList;
+    const auto at = std::find(shown.begin(), shown.end(), index);
+    if (at == shown.end()) {
+        return;
+    }
+    shown.erase(at);
     found->second.enablePushList.push_back(index);
-    std::erase(found->second.unEnablePushList, index);
 }
 
 } // namespace zx

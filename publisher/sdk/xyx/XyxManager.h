@@ -26,7 +26,7 @@ public:
     /// The next position to show in a rotation; -1 when none is free.
     int GetEnablePushIndex(const std::string& key);
     const NativeListItem* GetPushData(int index, const std::string& key) const;
-    /// Gives a shown position back to its rotation.
+    /// Gives a shown position back to its rotation; a position not shown is ignored.
     void PushToEnablePushData(int index, const std::string& key);
     bool IsHavePushItemByKey(const std::string& key) const { return pushDistributeDt.contains(key); }
     bool IsHaveIconPushItem() const { return IsHavePushItemByKey(kIconKey); }

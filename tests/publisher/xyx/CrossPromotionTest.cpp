@@ -60,6 +60,9 @@ TEST(CrossPromotionTest, ARotationOfOneShowsItsItemAgainAfterTheSwitch) {
     const int first = xyx->GetEnablePushIndex("videolist");
     EXPECT_EQ(xyx->GetEnablePushIndex("videolist"), -1);
     xyx->PushToEnablePushData(first, "videolist");
+    xyx->PushToEnablePushData(first, "videolist"); // given back twice
+    xyx->PushToEnablePushData(5, "videolist");     // never shown
+    EXPECT_EQ(xyx->Rotation("videolist")->enablePushList, std::vector<int>{first});
     EXPECT_EQ(xyx->GetEnablePushIndex("videolist"), first);
 }
 
