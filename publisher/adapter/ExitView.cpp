@@ -2,11 +2,42 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "publisher/adapter/TQZXManager.h"
 #include "publisher/sdk/PublisherRuntime.h"
+#include "publisher/sdk/extend/Sys.h"
 
 namespace publisher {
+
+namespace {
+const auto kType = engine::TypeRegistration<ExitView>("ExitView").Base<engine::Behaviour>();
+} // namespace
+
+void ExitView::Awake() {
+    Wire(closeBtn, "CloseButton", &ExitView::OnClose);
+    Wire(exitBtn, "ExitButton", &ExitView::OnExit);
+    Wire(againBtn, "AgainButton", &ExitView::OnAgain);
+}
+
+void ExitView::OnDestroy() {
+    closeBtn.Unbind();
+    exitBtn.Unbind();
+    againBtn.Unbind();
+}
+
+void ExitView::Wire(ui::PopupButton& binding, const char* childName, void (ExitView::*handler)()) {
+    engine::Transform* child = zx::extend::Sys::FindChild(GetTransform(), childName);
+    engine::Button* button =
+        child != nullptr ? child->GetGameObject().GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr) {
+        engine::Log::Warning(std::string("ExitView::Awake: no button named '") + childName + "'");
+        return;
+    }
+    binding.Bind(button, [this, handler] { (this->*handler)(); });
+}
 
 void ExitView::OnEnable() {
     engine::Time& time = engine::Engine::Current()->GetTime();

@@ -2,8 +2,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/di/IInjectable.h"
 #include "framework/audio/IAudioManager.h"
+#include "ui/popups/PopupButton.h"
 
+#include <array>
 #include <memory>
 
 namespace engine {
@@ -13,9 +16,8 @@ class GameObject;
 namespace publisher {
 
 /// The settings view: sound and vibration switches, the privacy, agreement, feedback and
-/// more-games pages, and the ads that go with the view being open. The UI calls the On...
-/// handlers from its buttons.
-class SettingView final : public engine::Behaviour {
+/// more-games pages, and the ads that go with the view being open. Wires its buttons when created.
+class SettingView final : public engine::Behaviour, public engine::IInjectable {
 public:
     static constexpr const char* kVibrationsKey = "IsVibrationsActive";
 
@@ -26,6 +28,8 @@ public:
     void SetAudioManager(std::shared_ptr<framework::IAudioManager> audioManager) {
         m_audioManager = std::move(audioManager);
     }
+    /// Takes the framework's audio manager when the container has one.
+    void InjectDependencies(engine::DiContainer& container) override;
 
     void OnOpen();
     void OnClose();
@@ -58,11 +62,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void WireButtons();
+
     std::shared_ptr<framework::IAudioManager> m_audioManager;
+    std::array<ui::PopupButton, 8> m_clicks;
 };
 
 } // namespace publisher

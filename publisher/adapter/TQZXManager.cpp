@@ -1,11 +1,15 @@
 #include "publisher/adapter/TQZXManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/di/DiContainer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "framework/profile/User.h"
 #include "publisher/adapter/INativeAdHolder.h"
 #include "publisher/adapter/ITipLabel.h"
+#include "publisher/adapter/ProfileUser.h"
 #include "publisher/adapter/SettingView.h"
 #include "publisher/sdk/ad/ADManager.h"
 #include "publisher/sdk/core/CoreManager.h"
@@ -16,6 +20,10 @@
 namespace publisher {
 
 namespace {
+
+const auto kType = engine::TypeRegistration<TQZXManager>("TQZXManager")
+                       .Base<engine::Behaviour>()
+                       .Interface<engine::IInjectable>();
 
 constexpr const char* kPlayerColorIndexKey = "PlayerColorIndex";
 constexpr const char* kPlayerUnlockColorIndexKey = "PlayerUnlockColorIndex";
@@ -55,6 +63,14 @@ engine::KeyValueStore* Store() {
 TQZXManager* TQZXManager::Instance() {
     zx::PublisherRuntime* runtime = zx::PublisherRuntime::Find();
     return runtime != nullptr ? static_cast<TQZXManager*>(runtime->Singleton(typeid(TQZXManager))) : nullptr;
+}
+
+void TQZXManager::InjectDependencies(engine::DiContainer& container) {
+    if (auto user = container.TryResolve<IPublisherUser>()) {
+        SetUser(std::move(user));
+    } else if (auto profile = container.TryResolve<framework::User>()) {
+        SetUser(std::make_shared<ProfileUser>(std::move(profile)));
+    }
 }
 
 void TQZXManager::Awake() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/di/IInjectable.h"
 #include "engine/tween/Tween.h"
 #include "publisher/adapter/ChanelType.h"
 #include "publisher/adapter/IPublisherUser.h"
@@ -21,7 +22,7 @@ class SettingView;
 /// The game's one way to the publisher's services: rewarded videos, plaques, banner and native
 /// ads by placement, statistics, the channel rules, tips, the back key with the exit dialog and
 /// the settings view. Lives on an object kept across scene loads; reached through Instance().
-class TQZXManager final : public engine::Behaviour {
+class TQZXManager final : public engine::Behaviour, public engine::IInjectable {
 public:
     using Callback = std::function<void()>;
 
@@ -67,6 +68,8 @@ public:
 
     /// The profile whose level index numbers levels and plaques.
     void SetUser(std::shared_ptr<IPublisherUser> user) { User = std::move(user); }
+    /// Takes the container's IPublisherUser, else reads the framework's profile.
+    void InjectDependencies(engine::DiContainer& container) override;
 
     int PlayerColorIndex() const;
     void SetPlayerColorIndex(int value);

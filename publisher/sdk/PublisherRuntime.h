@@ -5,6 +5,7 @@
 #include "publisher/sdk/AndroidBridge.h"
 #include "publisher/sdk/extend/Sound.h"
 #include "publisher/sdk/extend/TimerTask.h"
+#include "publisher/sdk/extend/XML.h"
 
 #include <map>
 #include <memory>
@@ -55,6 +56,8 @@ public:
     AndroidBridge& Bridge();
     extend::TimerTask& Tasks() { return m_tasks; }
     extend::Sound& SoundGuard() { return m_sound; }
+    /// The package's XML files read so far.
+    extend::XML& Xml() { return m_xml; }
 
     /// The manager of a type, while its object lives.
     engine::Component* Singleton(std::type_index type) const;
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<AndroidBridge> m_bridge;
     extend::TimerTask m_tasks;
     extend::Sound m_sound;
+    extend::XML m_xml;
     std::map<std::type_index, engine::Handle<engine::Component>> m_singletons;
     std::map<std::type_index, bool> m_quitting;
 };

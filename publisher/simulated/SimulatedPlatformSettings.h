@@ -20,6 +20,8 @@ struct SimulatedPlatformSettings {
     bool answerVideos = true;
     /// Whether the platform side has its own exit dialog ("isSupportExit").
     bool supportExit = false;
+    /// Texts of the application package's files by name ("getAssetsFileData"); others are empty.
+    std::map<std::string, std::string> packageFiles;
     /// Class names the simulated side answers as (the SDK's bridge class and the player activity).
     std::string bridgeClass = "com.morvain.game.AndroidBridge";
     std::string activityClass = "blockbout.player.CurrentActivity";

@@ -75,6 +75,10 @@ engine::BridgeResult SimulatedPlatformSide::Answer(const std::string& method,
     if (method == "isSupportExit") {
         return m_settings.supportExit;
     }
+    if (method == "getAssetsFileData") {
+        const auto found = m_settings.packageFiles.find(first);
+        return found != m_settings.packageFiles.end() ? found->second : std::string();
+    }
     if (method == "openAd" && m_settings.answerVideos) {
         m_pending.push_back({m_settings.answerDelaySeconds, first});
     }

@@ -3,6 +3,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "publisher/sdk/extend/Text.h"
+#include "publisher/sdk/records/RecordText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,7 @@ std::optional<ADParam> ADParam::FromText(std::string_view text, std::string_view
 }
 
 std::string ADParam::ToString() const {
-    return engine::JsonRecord::Write(*this).dump();
+    return RecordText(*this);
 }
 
 } // namespace zx

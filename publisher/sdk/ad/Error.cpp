@@ -1,11 +1,11 @@
 #include "publisher/sdk/ad/Error.h"
 
-#include "engine/json/JsonRecord.h"
+#include "publisher/sdk/records/RecordText.h"
 
 namespace zx {
 
 std::string Error::ToString() const {
-    return engine::JsonRecord::Write(*this).dump();
+    return RecordText(*this);
 }
 
 } // namespace zx

@@ -1,10 +1,12 @@
 #include "publisher/sdk/core/CoreManager.h"
 
 #include "engine/json/JsonRecord.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "publisher/sdk/core/CoreAndroid.h"
 #include "publisher/sdk/extend/Log.h"
 #include "publisher/sdk/extend/Text.h"
+#include "publisher/sdk/extend/XmlElement.h"
 
 #include <charconv>
 #include <utility>
@@ -81,6 +83,8 @@ void CoreManager::init() {
     AddEntryPoint("RequestPermissionsCallBack", &CoreManager::RequestPermissionsCallBack);
     AddEntryPoint("QuestionnaireCallBack", &CoreManager::QuestionnaireCallBack);
     AddEntryPoint("AccountLevelCallBack", &CoreManager::AccountLevelCallBack);
+    AddEntryPoint("DataCallBack", &CoreManager::DataCallBack);
+    AddEntryPoint("GetSceneNameCallBack", &CoreManager::GetSceneNameCallBack);
 }
 
 void CoreManager::Update() {
@@ -95,6 +99,81 @@ template <typename Callback>
 void CoreManager::Enqueue(std::map<std::string, std::deque<Callback>>& queues, const std::string& action,
                           Callback callback) {
     queues[action].push_back(std::move(callback));
+}
+
+CoreBase& CoreManager::Queue(const std::string& action, ReportUserDataCallback callFun) {
+    Enqueue(reportUserDataCallback, action, std::move(callFun));
+    return Platform();
+}
+
+void CoreManager::gameSystemLogin(const std::string& openId, const std::string& wxName,
+                                  const std::string& wxHead, AccountType accountType, int lv, int level,
+                                  int gold, const ItemMap& itemList, ReportUserDataCallback callFun) {
+    Queue("login", std::move(callFun))
+        .gameSystemLogin("", "", "", lv, level, gold, static_cast<int>(accountType), itemList, openId, wxName,
+                         wxHead);
+}
+
+void CoreManager::gameSystemLogin(const std::string& openId, const std::string& wxName,
+                                  const std::string& wxHead, AccountType accountType, int lv, int level,
+                                  int gold, const std::string& itemList, bool force,
+                                  ReportUserDataCallback callFun) {
+    Queue("login", std::move(callFun))
+        .gameSystemLogin("", "", "", lv, level, gold, static_cast<int>(accountType), itemList, openId, wxName,
+                         wxHead, force);
+}
+
+void CoreManager::gameSystemQuery(const std::string& loginId, const ItemMap& itemList,
+                                  ReportUserDataCallback callFun) {
+    Queue("login", std::move(callFun)).gameSystemQuery(loginId, "", "", "", 0, 0, 0, 0, itemList, "", "", "");
+}
+
+void CoreManager::gameSystemQuery(const std::string& loginId, AccountType accountType,
+                                  const std::string& itemList, ReportUserDataCallback callFun) {
+    Queue("login", std::move(callFun))
+        .gameSystemQuery(loginId, "", "", "", 0, 0, 0, static_cast<int>(accountType), itemList, "", "", "");
+}
+
+void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold,
+                                   const ItemMap& itemList, const std::string& goldLog,
+                                   const std::string& toolLog, ReportUserDataCallback callFun) {
+    Queue("report", std::move(callFun))
+        .gameSystemReport(loginId, lv, level, gold, itemList, goldLog, toolLog);
+}
+
+void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold,
+                                   const std::string& itemList, const std::string& goldLog,
+                                   const std::string& toolLog, ReportUserDataCallback callFun) {
+    Queue("report", std::move(callFun))
+        .gameSystemReport(loginId, lv, level, gold, itemList, goldLog, toolLog);
+}
+
+void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold,
+                                   const std::string& itemList, ReportUserDataCallback callFun) {
+    gameSystemReport(loginId, lv, level, gold, itemList, "", "", std::move(callFun));
+}
+
+void CoreManager::gameSystemExchangeData(const std::string& newLoginId, int oldLv, int oldLevel, int oldGold,
+                                         const std::string& oldItemList, const std::string& newOpenId,
+                                         const std::string& newWxName, const std::string& newWxHead,
+                                         ReportUserDataCallback callFun) {
+    Queue("exchange", std::move(callFun))
+        .gameSystemExchangeData(newLoginId, oldLv, oldLevel, oldGold, oldItemList, newOpenId, newWxName,
+                                newWxHead);
+}
+
+void CoreManager::gameSystemBind(const std::string& loginId, const std::string& accountId,
+                                 const std::string& verifyCode, const std::string& accountHead,
+                                 const std::string& accountName, AccountType accountType,
+                                 ReportUserDataCallback callFun) {
+    Queue("bind", std::move(callFun))
+        .gameSystemBind(loginId, accountId, verifyCode, accountHead, accountName,
+                        static_cast<int>(accountType));
+}
+
+void CoreManager::GetServerTime(std::function<void(const std::string&)> callback) {
+    dataCallFun = std::move(callback);
+    Platform().GetServerTime();
 }
 
 void CoreManager::InitGameConfig(const std::string& version, GameConfigCallback callback) {
@@ -198,6 +277,28 @@ void CoreManager::GetAccountLevel(std::function<void(bool, const std::string&)> 
     Platform().GetAccountLevel();
 }
 
+std::string CoreManager::getGameConfigXmlByKey(const std::string& key) {
+    const std::string text = Platform().getAssetsFileData("GameConfig.xml");
+    if (text.empty()) {
+        return {};
+    }
+    const std::optional<extend::XmlElement> root =
+        extend::XmlElement::Parse(text, "CoreManager::getGameConfigXmlByKey");
+    if (!root || root->name != "root") {
+        return {};
+    }
+    const std::string channel = GetChannel();
+    for (const extend::XmlElement& channelElement : root->children) {
+        if (channelElement.name != channel) {
+            continue;
+        }
+        if (const extend::XmlElement* value = channelElement.Child(key)) {
+            return value->text;
+        }
+    }
+    return {};
+}
+
 std::map<std::string, std::string> CoreManager::GetLaunchOption() {
     const std::string text = Platform().GetLaunchOption();
     // The options may carry user data: only their size goes to the log.
@@ -296,6 +397,19 @@ void CoreManager::QuestionnaireCallBack(const std::string& info) {
     if (_surveyCallback) {
         _surveyCallback(info == "true");
     }
+}
+
+void CoreManager::DataCallBack(const std::string& info) {
+    if (auto callback = std::exchange(dataCallFun, nullptr)) {
+        callback(info);
+    }
+}
+
+void CoreManager::GetSceneNameCallBack(const std::string&) {
+    engine::SceneManager* scenes = engine::SceneManager::Of(*engine::Engine::Current());
+    const std::string name = scenes != nullptr ? scenes->ActiveScene().Name() : std::string();
+    extend::Log::Debug("scene name = " + name);
+    Platform().setSceneName(name);
 }
 
 void CoreManager::AccountLevelCallBack(const std::string& lev) {

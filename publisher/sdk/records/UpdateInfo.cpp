@@ -1,7 +1,7 @@
 #include "publisher/sdk/records/UpdateInfo.h"
 
-#include "engine/json/JsonRecord.h"
 #include "publisher/sdk/extend/Text.h"
+#include "publisher/sdk/records/RecordText.h"
 
 namespace zx {
 
@@ -18,7 +18,7 @@ bool UpdateInfo::CanUpdate() const {
 }
 
 std::string UpdateInfo::ToString() const {
-    return engine::JsonRecord::Write(*this).dump();
+    return RecordText(*this);
 }
 
 } // namespace zx

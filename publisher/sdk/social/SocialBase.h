@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zx {
 
@@ -14,6 +15,10 @@ public:
     virtual void GetUserInfo(int) {}
     virtual void Share(const std::map<std::string, std::string>&) {}
     virtual void OpenWxCustomer(const std::string&, const std::string&) {}
+    virtual void ShareAppMessage(const std::string&, const std::string&) {}
+    virtual void OnShareAppMessage(const std::string&, const std::string&) {}
+    virtual void GetUserInteractiveStorage(const std::vector<std::string>&) {}
+    virtual void SetUserInteractiveStorage(const std::map<std::string, std::string>&) {}
 };
 
 } // namespace zx

@@ -2,6 +2,7 @@
 
 #include "engine/random/Random.h"
 #include "publisher/sdk/extend/Log.h"
+#include "publisher/sdk/xyx/BuiltInPromotionList.h"
 #include "publisher/sdk/xyx/Root.h"
 #include "publisher/sdk/xyx/XyxAndroid.h"
 
@@ -41,8 +42,8 @@ void XyxManager::TakeAnsweredList(bool success) {
     const std::string text = Platform().GetXyxConfigString();
     extend::Log::Debug("XyxManager info = " + text);
     std::optional<Root> root = Root::FromText(text, "XyxManager::GetPushInfoCallBack");
-    if (!root && !m_fallbackList.empty()) {
-        root = Root::FromText(m_fallbackList, "XyxManager fallback list");
+    if (!root) {
+        root = BuiltInPromotionList::Read();
     }
     if (!root) {
         extend::Log::Debug("XyxManager 没有互推数据。");
@@ -100,8 +101,14 @@ void XyxManager::PushToEnablePushData(int index, const std::string& key) {
     if (found == pushDistributeDt.end()) {
         return;
     }
+    // Only a shown position comes back: a stale or repeated give-back would list an item twice.
+    std::vector<int>& shown = found->second.unEnablePushList;
+    const auto at = std::find(shown.begin(), shown.end(), index);
+    if (at == shown.end()) {
+        return;
+    }
+    shown.erase(at);
     found->second.enablePushList.push_back(index);
-    std::erase(found->second.unEnablePushList, index);
 }
 
 } // namespace zx

@@ -19,8 +19,6 @@ public:
     static constexpr const char* kVideoKey = "videolist";
     static std::unique_ptr<XyxBase> CreatePlatform();
 
-    /// The list used when the platform side has none (the game's built-in promotion text).
-    void SetFallbackList(std::string text) { m_fallbackList = std::move(text); }
     /// Takes the platform's list, or asks for it and takes it when the answer comes.
     void LoadRemoteData();
     void reStart(const std::vector<NativeListItem>& nativeList);
@@ -28,7 +26,7 @@ public:
     /// The next position to show in a rotation; -1 when none is free.
     int GetEnablePushIndex(const std::string& key);
     const NativeListItem* GetPushData(int index, const std::string& key) const;
-    /// Gives a shown position back to its rotation.
+    /// Gives a shown position back to its rotation; a position not shown is ignored.
     void PushToEnablePushData(int index, const std::string& key);
     bool IsHavePushItemByKey(const std::string& key) const { return pushDistributeDt.contains(key); }
     bool IsHaveIconPushItem() const { return IsHavePushItemByKey(kIconKey); }
@@ -66,7 +64,6 @@ private:
     std::map<std::string, PushDistribute> pushDistributeDt;
     bool isActive = false;
     std::function<void(bool)> getXyxInfoCallFun;
-    std::string m_fallbackList;
     bool m_hasList = false;
 };
 

@@ -2,6 +2,7 @@
 #include "publisher/adapter/ExitView.h"
 #include "publisher/adapter/SettingView.h"
 #include "publisher/adapter/TQZXManager.h"
+#include "tests/support/publisher/AudioSwitches.h"
 #include "tests/support/publisher/PublisherTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 namespace {
 
 using publisher::TQZXManager;
+using publisher::testing::AudioSwitches;
 using publisher::testing::PublisherTestWorld;
 using publisher::testing::With;
 
@@ -20,21 +22,6 @@ public:
 
 private:
     int m_index;
-};
-
-/// The audio manager's switches.
-class Switches final : public framework::IAudioManager {
-public:
-    bool CanPlay() const override { return true; }
-    void SetCanPlay(bool) override {}
-    void PlaySound(const std::string&, float, float) override {}
-    void PlayMusic(const std::string&, float) override {}
-    bool IsSoundActive() const override { return sound; }
-    void SetIsSoundActive(bool active) override { sound = active; }
-    bool IsMusicActive() const override { return music; }
-    void SetIsMusicActive(bool active) override { music = active; }
-    bool sound = false;
-    bool music = true;
 };
 
 /// The adapter as a scene lays it out: holders, the exit dialog and the settings view, hidden.
@@ -249,7 +236,8 @@ TEST(AdapterTest, SettingsViewSwitchesVibrationAndShowsButtonsByChannel) {
         EXPECT_FALSE(adapter.settings->_vibrationsOffIcon->ActiveSelf());
         EXPECT_TRUE(world.platform.GetHaptics().Enabled());
 
-        auto switches = std::make_shared<Switches>();
+        auto switches = std::make_shared<AudioSwitches>();
+        switches->sound = false;
         adapter.settings->SetAudioManager(switches);
         adapter.settings->OnSound();
         EXPECT_FALSE(switches->music);

@@ -1,6 +1,8 @@
 #include "publisher/sdk/core/CoreManager.h"
 #include "tests/support/publisher/PublisherTestWorld.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +132,89 @@ TEST(CoreAnswersTest, WithoutThePlatformSideTheDefaultsHold) {
     EXPECT_EQ(core->GetNetState(), -1);
     EXPECT_TRUE(core->GetAuditSwitch());
     EXPECT_EQ(core->GetChannel(), "");
+}
+
+/// The texts of a recorded call's arguments, joined by '|'.
+std::string Arguments(const publisher::SimulatedCall& call) {
+    std::string joined;
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+        joined += (i == 0 ? "" : "|") + call.Text(i);
+    }
+    return joined;
+}
+
+TEST(CoreAnswersTest, OperationsReachThePlatformUnderTheirBridgeNames) {
+    struct Case {
+        std::function<void(zx::CoreManager&)> call;
+        std::string method;
+        std::string arguments;
+    };
+    const auto none = [](bool, const std::string&) {};
+    const std::vector<Case> cases = {
+        {[](zx::CoreManager& c) { c.GetAuthSwith(); }, "authState", ""},
+        {[](zx::CoreManager& c) { c.GetTasksActivities(); }, "getTasksActvitys", ""},
+        {[](zx::CoreManager& c) { c.setIsShowLog(true); }, "setLogFlag", "true"},
+        {[](zx::CoreManager& c) { c.SetLoginId("acc"); }, "setAccountId", "acc"},
+        {[](zx::CoreManager& c) { c.OpenFeedback("id", "title"); }, "openFeedback", "id|title"},
+        {[](zx::CoreManager& c) { c.SumbitRankData("u", 3, 90, 5, 7); }, "sumbitRankData", "u|3|90|5|7"},
+        {[](zx::CoreManager& c) {
+             c.NotifyNotification("n1", "body", "08:00", 86400, {{"k", "v"}});
+         },
+         "notifyNotification", R"(n1|body|08:00|86400|{"k":"v"})"},
+        {[&](zx::CoreManager& c) {
+             c.gameSystemLogin("open", "name", "head", zx::AccountType::WeChat, 2, 9, 50, "items", true,
+                               none);
+         },
+         "gameSystemLogin", "|||2|9|50|1|items|open|name|head"},
+        {[&](zx::CoreManager& c) {
+             c.gameSystemQuery("login", {{"sword", "1"}}, none);
+         },
+         "gameSystemQuery", R"(login||||0|0|0|0|{"sword":"1"}|||)"},
+        {[&](zx::CoreManager& c) { c.gameSystemReport("login", 1, 2, 3, "items", none); }, "gameSystemReport",
+         "login|1|2|3|items||"},
+        {[&](zx::CoreManager& c) {
+             c.gameSystemBind("login", "acc", "code", "head", "name", zx::AccountType::Phone, none);
+         },
+         "gameSystemBind", "login|acc|code|head|name|4"},
+    };
+    for (const Case& c : cases) {
+        PublisherTestWorld world;
+        zx::CoreManager* core = zx::CoreManager::Instance();
+        world.side->ClearCalls();
+        c.call(*core);
+        ASSERT_EQ(world.side->Calls().size(), 1u) << c.method;
+        EXPECT_EQ(world.side->Calls()[0].method, c.method);
+        EXPECT_EQ(Arguments(world.side->Calls()[0]), c.arguments) << c.method;
+    }
+}
+
+TEST(CoreAnswersTest, AccountRequestsWithoutAPlatformCallStillWaitForTheirAnswer) {
+    PublisherTestWorld world;
+    zx::CoreManager* core = zx::CoreManager::Instance();
+    world.side->ClearCalls();
+    std::vector<std::string> got;
+    core->gameSystemGetRankList(
+        "{}", [&](bool ret, const std::string& result) { got.push_back((ret ? "ok " : "no ") + result); });
+    core->gameSystemExchangeData(
+        "new", 1, 2, 3, "items", "open", "name", "head",
+        [&](bool ret, const std::string& result) { got.push_back((ret ? "ok " : "no ") + result); });
+    EXPECT_TRUE(world.side->Calls().empty());
+    EXPECT_FALSE(core->IsNewUser());
+    Answer(world, "ReportUserDataCallBack", "exchange#false#x");
+    Answer(world, "ReportUserDataCallBack", "rankList#true#r");
+    EXPECT_EQ(got, (std::vector<std::string>{"no x", "ok r"}));
+}
+
+TEST(CoreAnswersTest, ServerTimeIsAnsweredOnceAndTheSceneNameGoesBack) {
+    PublisherTestWorld world;
+    zx::CoreManager* core = zx::CoreManager::Instance();
+    std::vector<std::string> times;
+    core->GetServerTime([&](const std::string& time) { times.push_back(time); });
+    Answer(world, "DataCallBack", "1700000000");
+    Answer(world, "DataCallBack", "1700000001");
+    EXPECT_EQ(times, std::vector<std::string>{"1700000000"});
+    Answer(world, "GetSceneNameCallBack", "");
+    EXPECT_EQ(world.side->CallsOf("setSceneName").size(), 1u);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
+#include "engine/assets/AssetDatabase.h"
 #include "engine/web/WebResponse.h"
 #include "publisher/sdk/xyx/PushCache.h"
 #include "publisher/sdk/xyx/XyxManager.h"
+#include "publisher/sdk/xyx/XyxPc.h"
 #include "tests/support/publisher/PublisherTestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -57,6 +60,9 @@ TEST(CrossPromotionTest, ARotationOfOneShowsItsItemAgainAfterTheSwitch) {
     const int first = xyx->GetEnablePushIndex("videolist");
     EXPECT_EQ(xyx->GetEnablePushIndex("videolist"), -1);
     xyx->PushToEnablePushData(first, "videolist");
+    xyx->PushToEnablePushData(first, "videolist"); // given back twice
+    xyx->PushToEnablePushData(5, "videolist");     // never shown
+    EXPECT_EQ(xyx->Rotation("videolist")->enablePushList, std::vector<int>{first});
     EXPECT_EQ(xyx->GetEnablePushIndex("videolist"), first);
 }
 
@@ -102,6 +108,32 @@ TEST(CrossPromotionTest, OnlyWholePlausibleDownloadsAreCachedUnderAHashName) {
         }
     }
     std::filesystem::remove_all(root);
+}
+
+TEST(CrossPromotionTest, TheDesktopServiceServesTheBuiltInList) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("blockbout-xyx-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "catalog.json")
+        << R"({"entries":[{"address":"List","type":"Text","file":"list.json","resource":"test"}]})";
+    std::ofstream(root / "list.json")
+        << R"({"code":0,"data":{"nativeList":[{"id":"a","renderType":"icon"},{"id":"v","renderType":"video"}]}})";
+    {
+        PublisherTestWorld world;
+        world.engine.AddSystem(std::make_shared<engine::AssetDatabase>(root));
+        zx::XyxManager* xyx = zx::XyxManager::Instance();
+        xyx->SetPlatform(std::make_unique<zx::XyxPc>());
+        xyx->LoadRemoteData();
+        EXPECT_TRUE(xyx->IsHaveIconPushItem());
+        EXPECT_TRUE(xyx->IsHaveHotPushItem());
+    }
+    std::filesystem::remove_all(root);
+    PublisherTestWorld bare;
+    zx::XyxManager* withoutList = zx::XyxManager::Instance();
+    withoutList->SetPlatform(std::make_unique<zx::XyxPc>());
+    withoutList->LoadRemoteData();
+    EXPECT_FALSE(withoutList->IsHaveIconPushItem());
+    EXPECT_TRUE(bare.log.Contains(engine::LogLevel::Warning, "test"));
 }
 
 } // namespace
