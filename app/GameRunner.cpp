@@ -51,6 +51,7 @@
 #include "framework/bootstrap/EngineServicesInstaller.h"
 #include "framework/debug/DebugTools.h"
 #include "framework/modules/BaseModule.h"
+#include "publisher/setup/PublisherAppSetup.h"
 #include "ui/manager/CoreUIConfig.h"
 #include "ui/manager/Installer.h"
 #include "ui/manager/UIManager.h"
@@ -198,6 +199,12 @@ bool GameRunner::Start(std::string& error) {
     // The UI framework installs like a component installer on the application-wide context.
     holder.Project().ComponentInstallers().push_back(
         std::make_shared<ui::Installer>(nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
+    // The platform side does not exist on the desktop: a simulated one answers the publisher's calls.
+    publisher::SimulatedPlatformSettings publisherSettings;
+    publisherSettings.channel = m_options.channel;
+    publisher::PublisherAppSetup::Install(
+        *m_engine, publisherSettings,
+        {m_platform.get(), m_input.get(), audio.SharedMixer().get(), m_store.get()});
     framework::ApplicationStart::Run(holder, scenes);
     // The framework's debug tools join the console once the first scene is there.
     auto firstLoad = std::make_shared<engine::EventHandlerId>(0);
