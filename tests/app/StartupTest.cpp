@@ -8,6 +8,7 @@
 #include "framework/gamedata/GameDataModel.h"
 #include "framework/loading/CoreLoader.h"
 #include "framework/profile/User.h"
+#include "publisher/adapter/TQZXManager.h"
 #include "tests/support/framework/DataContainer.h"
 
 #include <algorithm>
@@ -22,7 +23,8 @@ constexpr const char* kShowcaseHud = "5e1c0a7d2b9f4e6c8a3d1f0b7c2e9a64";
 /// One headless start of the shipped content on the fixed step, over a data folder that may outlive it.
 class HeadlessStart {
 public:
-    explicit HeadlessStart(const std::filesystem::path& dataDir) : runner(Options(dataDir)) {
+    explicit HeadlessStart(const std::filesystem::path& dataDir, std::string channel = {})
+        : runner(Options(dataDir, std::move(channel))) {
         std::string error;
         started = runner.Start(error);
         EXPECT_TRUE(started) << error;
@@ -45,8 +47,9 @@ public:
     bool started = false;
 
 private:
-    static app::Options Options(const std::filesystem::path& dataDir) {
+    static app::Options Options(const std::filesystem::path& dataDir, std::string channel) {
         app::Options options;
+        options.channel = std::move(channel);
         options.headless = true;
         options.fixedDt = 0.02f;
         options.contentDir = BLOCKBOUT_CONTENT_DIR;
@@ -135,6 +138,20 @@ TEST_F(StartupTest, AFirstStartWritesEveryDataModelAndASecondStartReadsThem) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(store->GetString(keys[i]), firstTexts[i]) << keys[i];
     }
+}
+
+TEST_F(StartupTest, ThePublisherAdapterFollowsTheChannelSettingAndTheBackKeyOpensTheExitView) {
+    HeadlessStart start(m_dataDir, "sucai");
+    start.Run();
+    const publisher::TQZXManager* adapter = publisher::TQZXManager::Instance();
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_TRUE(adapter->GetChannel()) << "a no-ads channel";
+    engine::Transform* exitPanel = adapter->GetTransform().Find("ExitPanel");
+    ASSERT_NE(exitPanel, nullptr);
+    EXPECT_FALSE(exitPanel->GetGameObject().ActiveSelf());
+    start.runner.BackKey();
+    start.runner.RunFrames(2);
+    EXPECT_TRUE(exitPanel->GetGameObject().ActiveSelf());
 }
 
 } // namespace
