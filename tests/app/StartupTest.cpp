@@ -10,6 +10,7 @@
 #include "framework/profile/User.h"
 #include "publisher/adapter/TQZXManager.h"
 #include "tests/support/framework/DataContainer.h"
+#include "ui/manager/UIManager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr const char* kShowcaseHud = "5e1c0a7d2b9f4e6c8a3d1f0b7c2e9a64";
+constexpr const char* kCoinsPanel = "15d617a8cbbb645e5bd1aa43a77f8057";
 
 /// One headless start of the shipped content on the fixed step, over a data folder that may outlive it.
 class HeadlessStart {
@@ -140,12 +142,16 @@ TEST_F(StartupTest, AFirstStartWritesEveryDataModelAndASecondStartReadsThem) {
     }
 }
 
-TEST_F(StartupTest, ThePublisherAdapterFollowsTheChannelSettingAndTheBackKeyOpensTheExitView) {
+TEST_F(StartupTest, ThePublisherAdapterFollowsTheChannelSettingTopsUpCoinsAndOpensTheExitView) {
     HeadlessStart start(m_dataDir, "sucai");
     start.Run();
     const publisher::TQZXManager* adapter = publisher::TQZXManager::Instance();
     ASSERT_NE(adapter, nullptr);
     EXPECT_TRUE(adapter->GetChannel()) << "a no-ads channel";
+    // On such a channel the coin counter tops an empty balance up from the player's profile.
+    start.App().Resolve<ui::UIManager>()->ShowPanel(kCoinsPanel);
+    start.runner.RunFrames(30);
+    EXPECT_DOUBLE_EQ(start.App().Resolve<framework::User>()->CoinsCount(), 900000.0);
     engine::Transform* exitPanel = adapter->GetTransform().Find("ExitPanel");
     ASSERT_NE(exitPanel, nullptr);
     EXPECT_FALSE(exitPanel->GetGameObject().ActiveSelf());

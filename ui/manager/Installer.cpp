@@ -8,7 +8,9 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/profile/User.h"
 #include "ui/coins/CoinsAwaiter.h"
+#include "ui/coins/UserCoinsBalance.h"
 #include "ui/loading/UILoadingAwaiter.h"
 #include "ui/manager/CoreUIConfig.h"
 #include "ui/manager/UIManager.h"
@@ -43,6 +45,7 @@ void Installer::InstallBindings(engine::DiContainer& container) {
     container.Bind<UILoadingAwaiter>().AsSingle().NonLazy();
     container.Bind<framework::ILoadingAwaiter>().To<UILoadingAwaiter>().AsSingle();
     container.Bind<framework::INotificationPopup>().To<NotificationPopup>().AsSingle();
+    container.Bind<ICoinsBalance>().To<UserCoinsBalance>().AsSingle();
     BindCommandFactories(container);
     DeclareSignals(container);
 }
