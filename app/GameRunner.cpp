@@ -1,4 +1,5 @@
 #include "app/GameRunner.h"
+#include "app/ContentLoaders.h"
 
 #include <SDL.h>
 
@@ -6,7 +7,6 @@
 #include <sstream>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorControllerAssetLoader.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -29,14 +29,11 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteAssetLoader.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/UiPassBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/ProjectContextHolder.h"
-#include "engine/scene/SceneAssetLoader.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/TemplateAssetLoader.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/DeviceStore.h"
 #include "engine/store/MemoryKeyValueStore.h"
@@ -161,14 +158,7 @@ bool GameRunner::Start(std::string& error) {
     }
     m_assets = std::make_shared<engine::AssetDatabase>(content);
     m_engine->AddSystem(m_assets);
-    m_assets->RegisterLoader(std::string(engine::TemplateAssetLoader::Type),
-                             std::make_shared<engine::TemplateAssetLoader>());
-    m_assets->RegisterLoader(std::string(engine::SpriteAssetLoader::kType),
-                             std::make_shared<engine::SpriteAssetLoader>());
-    m_assets->RegisterLoader(std::string(engine::AnimatorControllerAssetLoader::kType),
-                             std::make_shared<engine::AnimatorControllerAssetLoader>());
-    m_assets->RegisterLoader(std::string(engine::SceneAssetLoader::Type),
-                             std::make_shared<engine::SceneAssetLoader>());
+    RegisterContentLoaders(*m_assets);
     engine::SceneManager& scenes = engine::SceneManager::Install(*m_engine);
     scenes.SetAssetDatabase(m_assets);
     if (!scenes.LoadBuildList(content)) {

@@ -1,4 +1,7 @@
+#include "app/ContentLoaders.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentChecker.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,30 @@ TEST(Content, EveryFileParsesAndEveryReferenceResolves) {
         report += problem.ToString() + "\n";
     }
     EXPECT_TRUE(problems.empty()) << report;
+}
+
+// The game's own loaders read every catalog entry they serve: templates with their component types,
+// fields and local references, animator graphs, sprites. A template that only fails when a panel is
+// shown fails here, named.
+TEST(Content, EveryCatalogEntryLoadsThroughTheGamesLoaders) {
+    engine::Log::SetConsoleEnabled(false);
+    auto assets = std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
+    app::RegisterContentLoaders(*assets);
+    std::vector<engine::AssetOperationHandle> loads;
+    for (const engine::CatalogEntry& entry : assets->Catalog().Entries()) {
+        if (assets->FindLoader(entry.type) != nullptr) {
+            loads.push_back(assets->LoadAssetAsync(entry.Key()));
+        }
+    }
+    ASSERT_FALSE(loads.empty());
+    for (int poll = 0; poll < 100; ++poll) {
+        assets->Poll();
+    }
+    for (const engine::AssetOperationHandle& load : loads) {
+        ASSERT_TRUE(load.IsDone()) << load.Operation()->Key();
+        EXPECT_EQ(load.Status(), engine::AssetStatus::Succeeded)
+            << load.Operation()->Key() << ": " << load.OperationException();
+    }
 }
 
 } // namespace
