@@ -1,4 +1,5 @@
 #include "app/GameRunner.h"
+#include "tests/app/HeadlessRun.h"
 
 #include <filesystem>
 
@@ -6,26 +7,12 @@
 
 namespace {
 
-app::Options Headless(const std::filesystem::path& dataDir) {
-    app::Options options;
-    options.headless = true;
-    options.fixedDt = 0.02f;
-    options.contentDir = BLOCKBOUT_CONTENT_DIR;
-    options.dataDir = dataDir.string();
-    return options;
-}
+using app::testing::HeadlessOptions;
 
-class GameRunnerTest : public ::testing::Test {
-protected:
-    // Each test runs in its own process under ctest -j, so each gets its own folder.
-    std::filesystem::path m_dataDir =
-        std::filesystem::temp_directory_path() /
-        ("blockbout-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
-};
+class GameRunnerTest : public app::testing::DataDirTest {};
 
 TEST_F(GameRunnerTest, HeadlessRunLoadsTheStartSceneAndSavesNothingItWasNotAskedTo) {
-    app::GameRunner runner(Headless(m_dataDir));
+    app::GameRunner runner(HeadlessOptions(m_dataDir));
     std::string error;
     ASSERT_TRUE(runner.Start(error)) << error;
     runner.RunFrames(3);
@@ -40,13 +27,13 @@ TEST_F(GameRunnerTest, HeadlessRunLoadsTheStartSceneAndSavesNothingItWasNotAsked
 }
 
 TEST_F(GameRunnerTest, HeadlessScreenshotFailsWithAReasonAndMissingContentIsRefused) {
-    app::GameRunner runner(Headless(m_dataDir));
+    app::GameRunner runner(HeadlessOptions(m_dataDir));
     std::string error;
     ASSERT_TRUE(runner.Start(error)) << error;
     EXPECT_FALSE(runner.Screenshot("/tmp/never.png", error));
     EXPECT_NE(error.find("headless"), std::string::npos);
 
-    app::Options options = Headless(m_dataDir);
+    app::Options options = HeadlessOptions(m_dataDir);
     options.contentDir = (m_dataDir / "no-such-content").string();
     app::GameRunner missing(options);
     EXPECT_FALSE(missing.Start(error));

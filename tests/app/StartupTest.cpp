@@ -9,6 +9,7 @@
 #include "framework/loading/CoreLoader.h"
 #include "framework/profile/User.h"
 #include "publisher/adapter/TQZXManager.h"
+#include "tests/app/HeadlessRun.h"
 #include "tests/support/framework/DataContainer.h"
 #include "ui/manager/UIManager.h"
 
@@ -50,26 +51,13 @@ public:
 
 private:
     static app::Options Options(const std::filesystem::path& dataDir, std::string channel) {
-        app::Options options;
+        app::Options options = app::testing::HeadlessOptions(dataDir);
         options.channel = std::move(channel);
-        options.headless = true;
-        options.fixedDt = 0.02f;
-        options.contentDir = BLOCKBOUT_CONTENT_DIR;
-        options.dataDir = dataDir.string();
-        options.offline = true;
         return options;
     }
 };
 
-class StartupTest : public testing::Test {
-protected:
-    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
-
-    // Each test runs in its own process under ctest -j, so each gets its own folder.
-    std::filesystem::path m_dataDir =
-        std::filesystem::temp_directory_path() /
-        ("blockbout-startup-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-};
+class StartupTest : public app::testing::DataDirTest {};
 
 TEST_F(StartupTest, TheStartSceneLeadsToTheMainModuleInTheGameScene) {
     engine::LogCapture log;
