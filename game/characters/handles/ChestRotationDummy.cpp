@@ -32,7 +32,8 @@ void ChestRotationDummy::Init(EMovePlane movePlane) {
     DummyController::Init(movePlane);
     UnsubscribePush();
     if (m_signalBus) {
-        m_pushSubscription = m_signalBus->Subscribe<int>("OnPush", [this](const int&) { m_isPushed = true; });
+        m_pushSubscription = m_signalBus->Subscribe<PushSignal>(
+            GameSignals::OnPush, [this](const PushSignal&) { m_isPushed = true; });
     }
 }
 

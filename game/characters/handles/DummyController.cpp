@@ -132,9 +132,12 @@ void DummyController::SubscribePlayerSignals() {
     // Only the markers and the walls act on a selection; the handle itself subscribes so the signal has
     // a listener from the first drag on.
     m_playerSubscriptions.push_back(bus->Subscribe<DummySignalData>([](const DummySignalData&) {}));
-    m_playerSubscriptions.push_back(bus->Subscribe<int>("OnPush", [this](const int&) { OnPush(); }));
+    m_playerSubscriptions.push_back(bus->Subscribe<SelectedSignal>(
+        GameSignals::OnSelected, [this](const SelectedSignal&) { OnWeaponSetItemSelected(); }));
     m_playerSubscriptions.push_back(
-        bus->Subscribe<bool>("OnNearWall", [this](const bool& isNearWall) { OnNearWall(isNearWall); }));
+        bus->Subscribe<PushSignal>(GameSignals::OnPush, [this](const PushSignal&) { OnPush(); }));
+    m_playerSubscriptions.push_back(bus->Subscribe<NearWallSignal>(
+        GameSignals::OnNearWall, [this](const NearWallSignal& isNearWall) { OnNearWall(isNearWall); }));
 }
 
 void DummyController::UnsubscribePlayerSignals() {

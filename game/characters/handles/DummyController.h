@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "game/characters/handles/EMovePlane.h"
 #include "game/characters/handles/EPartType.h"
+#include "game/loop/GameSignals.h"
 
 namespace engine {
 class Animator;
@@ -36,10 +37,7 @@ class IKController;
 class DummyController : public engine::Behaviour, public engine::IInjectable {
 public:
     /// The payload of the handle-selection signal: a handle was taken or let go.
-    struct DummySignalData {
-        DummyController* dummyController = nullptr;
-        bool isSelect = false;
-    };
+    using DummySignalData = game::DummySignalData;
 
     /// Resolves the signal bus and the handle configuration.
     void InjectDependencies(engine::DiContainer& container) override;

@@ -10,7 +10,8 @@
 #include "game/characters/handles/DummyController.h"
 #include "game/characters/handles/DummyPositionConfig.h"
 #include "game/characters/ik/IKController.h"
-#include "game/characters/ik/RegisteredKind.h"
+#include "game/combat/items/WeaponSet.h"
+#include "game/levels/AbstractCustomLevelInfo.h"
 
 namespace game {
 
@@ -43,17 +44,24 @@ void DummyPositionStorage::InjectDependencies(engine::DiContainer& container) {
 }
 
 void DummyPositionStorage::Awake() {
-    if (m_dummyPositionConfig || !m_dummyPositionConfigReference.RuntimeKeyIsValid()) {
+    LoadInto(m_weaponSetReference, &DummyPositionStorage::m_weaponSet);
+    LoadInto(m_dummyPositionConfigReference, &DummyPositionStorage::m_dummyPositionConfig);
+}
+
+template <typename T>
+void DummyPositionStorage::LoadInto(engine::AssetReference& reference,
+                                    std::shared_ptr<T> DummyPositionStorage::*member) {
+    if (this->*member || !reference.RuntimeKeyIsValid()) {
         return;
     }
-    const engine::AssetOperationHandle load = m_dummyPositionConfigReference.LoadAssetAsync(
-        engine::TypeRegistry::Instance().Find<game::DummyPositionConfig>());
-    const auto take =
-        [self = engine::Handle<DummyPositionStorage>(this)](const engine::AssetOperationHandle& done) {
-            if (self && !self->m_dummyPositionConfig) {
-                self->m_dummyPositionConfig = done.Result().As<game::DummyPositionConfig>();
-            }
-        };
+    const engine::AssetOperationHandle load =
+        reference.LoadAssetAsync(engine::TypeRegistry::Instance().Find<T>());
+    const auto take = [self = engine::Handle<DummyPositionStorage>(this),
+                       member](const engine::AssetOperationHandle& done) {
+        if (self && !((*self).*member)) {
+            (*self).*member = done.Result().As<T>();
+        }
+    };
     if (load.IsDone()) {
         take(load);
     } else if (load.IsValid()) {
@@ -62,8 +70,10 @@ void DummyPositionStorage::Awake() {
 }
 
 void DummyPositionStorage::OnDestroy() {
-    if (m_dummyPositionConfigReference.IsValid()) {
-        m_dummyPositionConfigReference.ReleaseAsset();
+    for (engine::AssetReference* reference : {&m_weaponSetReference, &m_dummyPositionConfigReference}) {
+        if (reference->IsValid()) {
+            reference->ReleaseAsset();
+        }
     }
 }
 
@@ -71,8 +81,13 @@ void DummyPositionStorage::SetDummyPositionConfig(std::shared_ptr<game::DummyPos
     m_dummyPositionConfig = std::move(config);
 }
 
+void DummyPositionStorage::SetWeaponSet(std::shared_ptr<game::WeaponSet> weaponSet) {
+    m_weaponSet = std::move(weaponSet);
+}
+
 void DummyPositionStorage::SetDummyPositionStorageItem(const DummyPositionStorageItem& item) {
     m_ikController = item.IKController;
+    m_weaponSet = item.WeaponSet;
     m_dummyPositionConfig = item.DummyPositionConfig;
 }
 
@@ -111,7 +126,7 @@ engine::Component* DummyPositionStorage::GetAbstractLevelInfo() const {
     if (m_dataModel) {
         return m_dataModel->AbstractCustomLevelInfo();
     }
-    return FindRegisteredInParents(GetTransform(), "AbstractCustomLevelInfo");
+    return GetComponentInParent<AbstractCustomLevelInfo>(true);
 }
 
 std::string DummyPositionStorage::GetLevelId() {

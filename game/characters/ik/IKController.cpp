@@ -22,7 +22,8 @@
 #include "game/characters/handles/DummyController.h"
 #include "game/characters/handles/HandIKDummy.h"
 #include "game/characters/handles/HeadDummy.h"
-#include "game/characters/ik/RegisteredKind.h"
+#include "game/levels/AbstractCustomLevelInfo.h"
+#include "game/loop/GameConfig.h"
 
 namespace game {
 
@@ -51,6 +52,9 @@ void IKController::InjectDependencies(engine::DiContainer& container) {
     if (auto bus = container.TryResolve<engine::SignalBus>()) {
         m_signalBus = std::move(bus);
     }
+    if (auto config = container.TryResolve<game::GameConfig>()) {
+        m_gameConfig = std::move(config);
+    }
     if (auto data = container.TryResolve<framework::GameDataModel>()) {
         m_gameDataModel = std::move(data);
     }
@@ -65,7 +69,12 @@ bool IKController::IsIK() const {
 }
 
 bool IKController::OwnerIsPlayer() const {
-    return IsRegisteredAs(m_playerInfoObject.Get(), "Player");
+    // By registered name: the person kinds are built on top of the body.
+    const engine::Object* owner = m_playerInfoObject.Get();
+    const engine::TypeInfo* player = engine::TypeRegistry::Instance().Find("Player");
+    const engine::TypeInfo* type =
+        owner != nullptr ? engine::TypeRegistry::Instance().Find(typeid(*owner)) : nullptr;
+    return player != nullptr && type != nullptr && type->IsA(*player);
 }
 
 glm::vec3 IKController::GetBonePosition(DummyController& dummyController) {
@@ -132,8 +141,9 @@ engine::Routine IKController::InitRoutine() {
 }
 
 void IKController::InitDummies() {
-    const engine::Component* level = m_gameDataModel ? m_gameDataModel->AbstractCustomLevelInfo() : nullptr;
-    m_isFightLevel = IsRegisteredAs(level, "FightLevelInfo");
+    const auto* level = dynamic_cast<const AbstractCustomLevelInfo*>(
+        m_gameDataModel ? m_gameDataModel->AbstractCustomLevelInfo() : nullptr);
+    m_isFightLevel = level != nullptr && level->IsFightLevel();
     const EMovePlane plane = m_isFightLevel ? EMovePlane::Fight : EMovePlane::Bonus;
     std::vector<engine::Handle<HandIKDummy>> hands;
     std::vector<const DummyController*> leaving;
@@ -194,7 +204,9 @@ void IKController::SetPointsPosition() {
     }
 }
 
-void IKController::SetDefaultDummyPosition(float duration) {
+void IKController::SetDefaultDummyPosition() {
+    static const game::GameConfig kDefaults;
+    const float duration = (m_gameConfig ? *m_gameConfig : kDefaults).FinishIKWeightOutDuration();
     const engine::Handle<IKController> self(this);
     for (std::size_t i = 0; i < m_controllers.size() && i < m_dummyPosition.size(); ++i) {
         DummyController* controller = m_controllers[i].Get();

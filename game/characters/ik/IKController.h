@@ -25,6 +25,7 @@ class GameDataModel;
 
 namespace game {
 
+class GameConfig;
 class HeadDummy;
 
 /// Sits on a person's body next to its humanoid animator. In the animator's IK pass it weights the four
@@ -34,7 +35,7 @@ class IKController : public engine::Behaviour,
                      public engine::IInjectable,
                      public IIKController {
 public:
-    /// Resolves the signal bus and the game data (which level object is shown).
+    /// Resolves the signal bus, the game configuration and the game data (which level object is shown).
     void InjectDependencies(engine::DiContainer& container) override;
 
     IPlayerInfo* PlayerInfo() const override;
@@ -55,9 +56,9 @@ public:
     void DeInit();
     /// Every limb and chest handle onto its bone, every centre handle onto the body's centre.
     void SetPointsPosition();
-    /// Moves every handle home (its local position at start) over the duration; each move's end drops
-    /// the IK weight to 0.
-    void SetDefaultDummyPosition(float duration);
+    /// Moves every handle home (its local position at start) over the game's finish duration; each
+    /// move's end drops the IK weight to 0.
+    void SetDefaultDummyPosition();
 
     /// The animator's IK pass.
     void OnAnimatorIK(int layerIndex) override;
@@ -94,6 +95,7 @@ private:
     void ApplyIKWeight(engine::Animator& animator) const;
 
     std::shared_ptr<engine::SignalBus> m_signalBus;
+    std::shared_ptr<game::GameConfig> m_gameConfig;
     std::shared_ptr<framework::GameDataModel> m_gameDataModel;
     IPlayerInfo* m_playerInfo = nullptr;
     /// Keeps m_playerInfo from being read once its component is gone.

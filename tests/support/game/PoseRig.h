@@ -17,6 +17,8 @@
 #include "game/characters/IPlayerInfo.h"
 #include "game/characters/handles/DummyController.h"
 #include "game/characters/ik/IKController.h"
+#include "game/levels/AbstractCustomLevelInfo.h"
+#include "game/loop/GameConfig.h"
 
 namespace testsupport {
 
@@ -32,6 +34,13 @@ public:
     bool needStartPose = true;
 };
 
+/// A level object that says whether it is a fight level.
+class FakeLevel : public game::AbstractCustomLevelInfo {
+public:
+    bool IsFightLevel() const override { return fight; }
+    bool fight = false;
+};
+
 /// A humanoid body standing at the origin, facing the camera along -z: hips 1 m up, chest and head
 /// above, arms out along x (left arm towards -x), legs down. The animator and the IK controller sit on
 /// the body; handles go under "Dummies". The signal bus declares the signals the handles use.
@@ -39,10 +48,12 @@ class PoseRig {
 public:
     PoseRig() {
         engine::Log::SetConsoleEnabled(false);
-        bus->DeclareSignal<game::DummyController::DummySignalData>();
-        bus->DeclareSignal<int>().WithId("OnPush");
-        bus->DeclareSignal<bool>().WithId("OnNearWall");
+        bus->DeclareSignal<game::DummySignalData>();
+        bus->DeclareSignal<game::PushSignal>().WithId(game::GameSignals::OnPush);
+        bus->DeclareSignal<game::NearWallSignal>().WithId(game::GameSignals::OnNearWall);
+        bus->DeclareSignal<game::SelectedSignal>().WithId(game::GameSignals::OnSelected);
         container->Bind<engine::SignalBus>().FromInstance(bus);
+        container->Bind<game::GameConfig>().FromInstance(gameConfig);
         container->Bind<framework::GameDataModel>().FromInstance(data);
         body = engine::GameObject::Create("Body");
         animator = body->AddComponent<engine::Animator>();
@@ -95,12 +106,16 @@ public:
         return handle;
     }
 
-    /// Shows a level object that is no fight level (a bonus level, as the handles see it).
-    void ShowOtherLevel() { data->SetAbstractCustomLevelInfo(levelObject); }
+    /// Shows a level object: a fight level, or another kind (a bonus level, as the handles see it).
+    void ShowLevel(bool fight) {
+        level->fight = fight;
+        data->SetAbstractCustomLevelInfo(level);
+    }
 
     std::shared_ptr<engine::SignalBus> bus = std::make_shared<engine::SignalBus>();
     std::shared_ptr<engine::DiContainer> container = engine::DiContainer::Create("pose rig");
     std::shared_ptr<framework::GameDataModel> data = std::make_shared<framework::GameDataModel>();
+    std::shared_ptr<game::GameConfig> gameConfig = std::make_shared<game::GameConfig>();
     engine::GameObject* body = nullptr;
     engine::Animator* animator = nullptr;
     game::IKController* controller = nullptr;
@@ -111,7 +126,7 @@ public:
     engine::Transform* leftHand = nullptr;
     engine::Transform* rightHand = nullptr;
     engine::Transform* dummies = nullptr;
-    engine::Component* levelObject = &engine::GameObject::Create("Level")->GetTransform();
+    FakeLevel* level = engine::GameObject::Create("Level")->AddComponent<FakeLevel>();
 
 private:
     engine::Transform* Bone(engine::HumanBodyBones bone, const char* name, engine::Transform* parent,

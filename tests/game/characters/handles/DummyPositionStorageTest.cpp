@@ -73,8 +73,8 @@ TEST_F(DummyPositionStorageTest, APoseAppliesByHandleNameOnlyWhenItHasAsManyItem
 
 TEST_F(DummyPositionStorageTest, WithoutALevelObjectTheLevelIdIsErrorAndTheCloneMarkIsDropped) {
     EXPECT_EQ(storage->GetLevelId(), "ERROR");
-    rig.levelObject->GetGameObject().SetName(" level_7(Clone) ");
-    rig.ShowOtherLevel();
+    rig.level->GetGameObject().SetName(" level_7(Clone) ");
+    rig.ShowLevel(false);
     EXPECT_EQ(storage->GetLevelId(), "level_7");
 }
 

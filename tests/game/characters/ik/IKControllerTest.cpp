@@ -57,7 +57,7 @@ TEST_F(IKControllerTest, InitWaitsForALevelAndOutsideFightLevelsTakesTheHeadChes
     EXPECT_FALSE(hand->IsInited()) << "no level object is shown yet";
     EXPECT_EQ(rig.controller->DummyControllers().size(), 4u);
 
-    rig.ShowOtherLevel();
+    rig.ShowLevel(false);
     engine.Run(2);
     EXPECT_TRUE(hand->IsInited());
     EXPECT_EQ(hand->MovePlane(), EMovePlane::Bonus);
@@ -84,7 +84,8 @@ TEST_F(IKControllerTest, SetDefaultDummyPositionMovesEveryHandleHomeAndEndsAtWei
     left->GetTransform().SetLocalPosition({-2.0f, 3.0f, 0.0f});
     right->GetTransform().SetLocalPosition({2.0f, -1.0f, 0.0f});
 
-    rig.controller->SetDefaultDummyPosition(0.3f);
+    rig.gameConfig->m_finishIKWeightOutDuration = 0.3f;
+    rig.controller->SetDefaultDummyPosition();
     engine.Run(10);
     EXPECT_FLOAT_EQ(rig.controller->m_ikWeight, 1.0f) << "the weight drops only when the moves end";
     engine.Run(15);
