@@ -25,7 +25,8 @@ void AssetReferenceExtension::LoadAssetReferenceAsync(const engine::AssetReferen
     }
     engine::AssetOperationHandle handle = database->LoadAssetAsync(reference.RuntimeKey());
     auto [entry, added] = m_eventLoadedDictionary.try_emplace(handle.Operation().get());
-    entry->second.push_back(std::move(callback));
+    entry->second.callbacks.push_back(std::move(callback));
+    entry->second.handles.push_back(handle);
     if (!added) {
         return;
     }
@@ -42,13 +43,18 @@ void AssetReferenceExtension::OnLoaded(const engine::AssetOperationHandle& handl
     if (entry == m_eventLoadedDictionary.end()) {
         return;
     }
-    const std::vector<Callback> callbacks = std::move(entry->second);
+    Waiting waiting = std::move(entry->second);
     m_eventLoadedDictionary.erase(entry);
     const engine::AssetObject loaded =
         handle.Status() == engine::AssetStatus::Succeeded ? handle.Result() : engine::AssetObject{};
-    for (const Callback& callback : callbacks) {
+    for (const Callback& callback : waiting.callbacks) {
         if (callback) {
             callback(loaded);
+        }
+    }
+    for (engine::AssetOperationHandle& taken : waiting.handles) {
+        if (taken.IsValid()) {
+            taken.Release();
         }
     }
 }

@@ -12,7 +12,9 @@ namespace framework {
 
 /// Loads asset references as object templates for callbacks; calls for one reference whose loads share a
 /// handle are answered together, once, in call order. Callbacks are kept by the identity of the handle's
-/// operation, so two different loads can never be mixed up.
+/// operation, so two different loads can never be mixed up. Every load gives its reference back once it
+/// is answered: what a callback keeps stays alive through the object it was given, and nothing else holds
+/// the asset in the cache.
 class AssetReferenceExtension {
 public:
     /// Receives the loaded object; an invalid object when the load failed.
@@ -34,7 +36,12 @@ private:
     void OnLoaded(const engine::AssetOperationHandle& handle);
 
     std::weak_ptr<engine::AssetDatabase> m_database;
-    std::unordered_map<const engine::AssetOperation*, std::vector<Callback>> m_eventLoadedDictionary;
+    /// The callbacks of one shared load, and one handle per call, each holding the reference it took.
+    struct Waiting {
+        std::vector<Callback> callbacks;
+        std::vector<engine::AssetOperationHandle> handles;
+    };
+    std::unordered_map<const engine::AssetOperation*, Waiting> m_eventLoadedDictionary;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 

@@ -29,6 +29,8 @@ public:
     virtual void UnloadScene(const std::string& sceneName) = 0;
     /// Raised with the scene's name each time a scene has loaded.
     virtual engine::Event<const std::string&>& SceneLoaded() = 0;
+    /// Raised with the scene's name and the reason when a load this loader started failed.
+    virtual engine::Event<const std::string&, const std::string&>& SceneLoadFailed() = 0;
 };
 
 } // namespace framework

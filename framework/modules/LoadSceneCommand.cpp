@@ -1,5 +1,7 @@
 #include "framework/modules/LoadSceneCommand.h"
 
+#include "engine/log/Log.h"
+
 namespace framework {
 
 LoadSceneCommand::~LoadSceneCommand() {
@@ -18,6 +20,15 @@ void LoadSceneCommand::Execute() {
         StopListening();
         OnCompleted(true);
     });
+    m_failedHandler = _sceneLoader->SceneLoadFailed().Add(
+        [this, self](const std::string& sceneName, const std::string& reason) {
+            if (sceneName != m_sceneSettings.m_name || m_failedHandler == 0) {
+                return;
+            }
+            StopListening();
+            engine::Log::Error("LoadSceneCommand: the scene '" + sceneName + "' did not load: " + reason);
+            OnCompleted(false);
+        });
     _sceneLoader->LoadScene(m_sceneSettings.m_name, m_sceneSettings.m_mode, ExtraBindingsFunc());
 }
 
@@ -25,6 +36,10 @@ void LoadSceneCommand::StopListening() {
     if (m_loadedHandler != 0) {
         _sceneLoader->SceneLoaded().Remove(m_loadedHandler);
         m_loadedHandler = 0;
+    }
+    if (m_failedHandler != 0) {
+        _sceneLoader->SceneLoadFailed().Remove(m_failedHandler);
+        m_failedHandler = 0;
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace framework {
 
-/// Loads one scene and completes when that scene (not any other) has loaded.
+/// Loads one scene and completes when that scene (not any other) has loaded, or fails when its load did.
 class LoadSceneCommand : public AbstractCommand {
 public:
     using ConstructorDeps = engine::Deps<engine::Dep<ISceneLoader>>;
@@ -33,6 +33,7 @@ private:
     SceneLoadingSettings m_sceneSettings;
     std::shared_ptr<ISceneLoader> _sceneLoader;
     engine::EventHandlerId m_loadedHandler = 0;
+    engine::EventHandlerId m_failedHandler = 0;
 };
 
 } // namespace framework

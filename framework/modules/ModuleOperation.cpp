@@ -8,8 +8,14 @@ namespace framework {
 void ModuleOperation::LoadModule(const std::string& name, BaseModule::ArgsPtr args,
                                  std::function<void(bool, Module*)> callback) {
     std::shared_ptr<ModulesContainer> container = Container;
-    const auto loadAssets = [container, name, args, callback](bool) {
+    const auto loadAssets = [container, name, args, callback](bool loaded) {
         Module* module = container->TryGetModule(name);
+        if (!loaded) {
+            engine::Log::Error("ModuleOperation::LoadModule: the module '" + name +
+                               "' did not load (its template or a scene of its config failed)");
+            callback(false, nullptr);
+            return;
+        }
         if (module == nullptr) {
             engine::Log::Error("ModuleOperation::LoadModule: the module '" + name + "' did not register");
             callback(false, nullptr);

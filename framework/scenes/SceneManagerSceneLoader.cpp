@@ -22,8 +22,13 @@ void SceneManagerSceneLoader::LoadScene(const std::string& sceneName, SceneLoadM
     }
     std::weak_ptr<int> alive = m_lifetime;
     operation->Completed.Add([this, alive, sceneName](engine::SceneOperation& done) {
-        if (!alive.expired() && done.Succeeded()) {
+        if (alive.expired()) {
+            return;
+        }
+        if (done.Succeeded()) {
             m_sceneLoaded(sceneName);
+        } else {
+            m_sceneLoadFailed(sceneName, done.Error());
         }
     });
 }

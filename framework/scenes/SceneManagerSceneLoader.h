@@ -18,11 +18,15 @@ public:
     void LoadScene(const std::string& sceneName, SceneLoadMode mode, ExtraBindings extraBindings) override;
     void UnloadScene(const std::string& sceneName) override;
     engine::Event<const std::string&>& SceneLoaded() override { return m_sceneLoaded; }
+    engine::Event<const std::string&, const std::string&>& SceneLoadFailed() override {
+        return m_sceneLoadFailed;
+    }
 
 private:
     engine::SceneManager& m_scenes;
     engine::ProjectContextHolder& m_holder;
     engine::Event<const std::string&> m_sceneLoaded;
+    engine::Event<const std::string&, const std::string&> m_sceneLoadFailed;
     /// Completion handlers of loads still running check it, so none outlives this loader.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };

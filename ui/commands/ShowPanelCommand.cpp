@@ -23,6 +23,23 @@ ShowPanelCommand::ShowPanelCommand(std::string panelId, engine::Handle<engine::C
       m_uiManager(uiManager.get()), m_uiCamera(uiCamera), m_data(std::move(data)),
       m_container(std::move(injectContainer)), m_isInstanceAnim(isInstanceAnim) {}
 
+void ShowPanelCommand::Merge(std::shared_ptr<UIPanelData> data,
+                             std::shared_ptr<engine::DiContainer> injectContainer, bool isInstanceAnim) {
+    if (UIPanel* panel = Panel()) {
+        if (data) {
+            panel->UpdatePanel(std::move(data));
+        }
+        return;
+    }
+    if (data) {
+        m_data = std::move(data);
+    }
+    if (injectContainer) {
+        m_container = std::move(injectContainer);
+    }
+    m_isInstanceAnim = isInstanceAnim;
+}
+
 void ShowPanelCommand::Start() {
     auto self = std::static_pointer_cast<ShowPanelCommand>(shared_from_this());
     LoadPanelTemplate(m_assetsProvider.get(), PanelId(),

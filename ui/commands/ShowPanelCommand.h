@@ -35,6 +35,11 @@ public:
                      bool isInstanceAnim, std::shared_ptr<engine::AssetDatabase> assetsProvider,
                      std::shared_ptr<UIManager> uiManager);
 
+    /// A further show of the same panel joins this one: its data (when given) becomes the panel's, its
+    /// container and instant flag count while the panel is not made yet.
+    void Merge(std::shared_ptr<UIPanelData> data, std::shared_ptr<engine::DiContainer> injectContainer,
+               bool isInstanceAnim);
+
     /// Raised once the template has loaded, before it is instantiated.
     engine::Event<> PanelLoadedEvent;
     bool PanelLoaded() const { return m_panelLoaded; }

@@ -28,6 +28,8 @@ UILoadingAwaiter::UILoadingAwaiter(std::shared_ptr<engine::SignalBus> signalBus)
 }
 
 UILoadingAwaiter::~UILoadingAwaiter() {
+    // Nothing is called back while the container goes.
+    m_callbacks.clear();
     Untrack();
     m_disposable.Dispose();
     if (m_signalBus) {
@@ -50,11 +52,15 @@ void UILoadingAwaiter::Untrack() {
     }
     m_loadingPanel.Reset();
     m_triggerVisualHandler = 0;
+    // Whoever waited on the overlay that went may go on: nothing is left to wait for.
+    Release(true);
 }
 
 void UILoadingAwaiter::Wait(std::function<void()> callback) {
     LoadingPanel* panel = m_loadingPanel.Get();
     if (panel == nullptr || panel->CanHide().Value()) {
+        // Callbacks held for an overlay destroyed without a hide go first, in their order.
+        Release(true);
         if (callback) {
             callback();
         }

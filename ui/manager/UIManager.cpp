@@ -64,6 +64,15 @@ std::shared_ptr<PanelCommand> UIManager::ShowPanel(const std::string& panelGuid,
         return update;
     }
     if (auto running = FindCommand<ShowPanelCommand>(panelGuid)) {
+        // The panel shows once, with the latest data; every caller's action runs when it is shown.
+        running->Merge(std::move(data), std::move(injectContainer), showInstance);
+        if (showAction) {
+            running->Completed.Add([showAction](framework::ICommand&, bool success) {
+                if (success) {
+                    showAction();
+                }
+            });
+        }
         return running;
     }
     if (!injectContainer) {

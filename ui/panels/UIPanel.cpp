@@ -12,6 +12,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "framework/utils/StringUtils.h"
 #include "ui/manager/UIManager.h"
 #include "ui/panels/PanelSignals.h"
 
@@ -23,11 +24,17 @@ const auto kType =
     engine::TypeRegistration<UIPanel>("UIPanel").Base<engine::Behaviour>().Interface<engine::IInjectable>();
 const auto kFields = engine::FieldRegistration<UIPanel>("UIPanel")
                          .Field("m_layerOrder", &UIPanel::m_layerOrder)
-                         .Field("m_animators", &UIPanel::m_animators);
+                         .Field("m_animators", &UIPanel::m_animators)
+                         .Field("m_animationTimeLimit", &UIPanel::m_animationTimeLimit);
 
 float ScaledDeltaTime() {
     const engine::Engine* running = engine::Engine::Current();
     return running != nullptr ? running->GetTime().DeltaTime() : 0.0f;
+}
+
+double RealNow() {
+    const engine::Engine* running = engine::Engine::Current();
+    return running != nullptr ? running->GetTime().RealtimeSinceStart() : 0.0;
 }
 
 } // namespace
@@ -120,7 +127,23 @@ engine::Routine UIPanel::AnimationRoutine(bool show, bool instant, PanelState ta
             return entry.m_animator && entry.m_animator->IsControllerLoading();
         });
     };
+    // A graph that never ends its transition would keep the panel's command pending for ever.
+    const char* restState = show ? "ui_panel_anim_show" : "ui_panel_anim_hide";
+    double limit = RealNow() + m_animationTimeLimit;
+    const auto overdue = [&] {
+        if (RealNow() < limit) {
+            return false;
+        }
+        engine::Log::Error(Describe() + ": its animators did not reach " + restState + " within " +
+                           framework::StringUtils::FixedDecimals(m_animationTimeLimit, 1) +
+                           " s; the panel is taken as " + (show ? "shown" : "hidden"));
+        return true;
+    };
     while (loading()) {
+        if (overdue()) {
+            m_state = target;
+            co_return;
+        }
         co_await engine::NextFrame();
     }
     std::vector<const UIPanelAnimator*> waiting;
@@ -159,7 +182,8 @@ engine::Routine UIPanel::AnimationRoutine(bool show, bool instant, PanelState ta
         }
         return true;
     };
-    while (!finished()) {
+    limit = RealNow() + m_animationTimeLimit;
+    while (!finished() && !overdue()) {
         co_await engine::NextFrame();
     }
     m_state = target;

@@ -76,6 +76,8 @@ public:
 
     int m_layerOrder = 1;
     std::vector<UIPanelAnimator> m_animators;
+    /// Real seconds a show or hide waits for its animators' rest states before it is taken as done.
+    float m_animationTimeLimit = 5.0f;
 
 protected:
     /// "UIPanel 'id'" for log messages.

@@ -6,7 +6,7 @@
 #include "publisher/sdk/core/CoreAndroid.h"
 #include "publisher/sdk/extend/Log.h"
 #include "publisher/sdk/extend/Text.h"
-#include "publisher/sdk/extend/XmlElement.h"
+#include "publisher/sdk/extend/XML.h"
 
 #include <charconv>
 #include <utility>
@@ -282,18 +282,13 @@ std::string CoreManager::getGameConfigXmlByKey(const std::string& key) {
     if (text.empty()) {
         return {};
     }
-    const std::optional<extend::XmlElement> root =
-        extend::XmlElement::Parse(text, "CoreManager::getGameConfigXmlByKey");
-    if (!root || root->name != "root") {
-        return {};
-    }
+    const std::unique_ptr<extend::XML::Doc> doc =
+        extend::XML::Parse(text, "CoreManager::getGameConfigXmlByKey");
+    const pugi::xml_node root = doc != nullptr ? doc->xmlDoc.child("root") : pugi::xml_node();
     const std::string channel = GetChannel();
-    for (const extend::XmlElement& channelElement : root->children) {
-        if (channelElement.name != channel) {
-            continue;
-        }
-        if (const extend::XmlElement* value = channelElement.Child(key)) {
-            return value->text;
+    for (const pugi::xml_node channelElement : root.children(channel.c_str())) {
+        if (const pugi::xml_node value = channelElement.child(key.c_str())) {
+            return extend::XML::Node{value, {}}.asString();
         }
     }
     return {};

@@ -1,5 +1,6 @@
 #include "publisher/sdk/extend/XML.h"
 
+#include "engine/log/Log.h"
 #include "publisher/sdk/core/CoreManager.h"
 #include "publisher/sdk/extend/Log.h"
 
@@ -19,21 +20,103 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
-std::optional<XML::Node> Resolve(const XmlElement& element, std::string_view nodePath) {
-    const std::size_t split = nodePath.find_first_of(XML::PATH_SEPARATORS);
-    const std::string_view name = nodePath.substr(0, split);
-    if (const XmlElement* child = element.Child(name)) {
-        return split == std::string_view::npos ? std::optional<XML::Node>(XML::Node{child, std::nullopt})
-                                               : Resolve(*child, nodePath.substr(split + 1));
+bool IsCharacterReference(std::string_view name) {
+    const bool hex = name.starts_with("#x");
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    unsigned long code = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+    return name.starts_with('#') && !digits.empty() && error == std::errc() &&
+           end == digits.data() + digits.size() && code >= 1 && code <= 0x10FFFF;
+}
+
+/// Whether every '&' of a raw value starts one of the predefined entities or a character
+/// reference; the parser passes anything else through unchanged.
+bool EntitiesKnown(std::string_view raw) {
+    for (std::size_t at = raw.find('&'); at != std::string_view::npos; at = raw.find('&', at + 1)) {
+        const std::size_t end = raw.find(';', at);
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        const std::string_view name = raw.substr(at + 1, end - at - 1);
+        if (name != "lt" && name != "gt" && name != "amp" && name != "quot" && name != "apos" &&
+            !IsCharacterReference(name)) {
+            return false;
+        }
     }
-    const auto attribute = element.attributes.find(std::string(name));
-    if (split == std::string_view::npos && attribute != element.attributes.end()) {
-        return XML::Node{&element, attribute->second};
+    return true;
+}
+
+/// What the parser accepts but a well-formed file may not hold, found in the raw (not decoded)
+/// tree: elements nested too deeply and unknown entities.
+class RawTreeCheck final : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_element && depth() > XML::MAX_DEPTH) {
+            problem = "elements nested deeper than " + std::to_string(XML::MAX_DEPTH);
+            return false;
+        }
+        bool known = node.type() != pugi::node_pcdata || EntitiesKnown(node.value());
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            known = known && EntitiesKnown(attribute.value());
+        }
+        if (!known) {
+            const pugi::xml_node element = node.type() == pugi::node_element ? node : node.parent();
+            problem = "an unknown entity in '" + std::string(element.name()) + "'";
+        }
+        return known;
+    }
+
+    std::string problem;
+};
+
+/// Why the text is not one well-formed top element, or empty when it is.
+std::string Problem(std::string_view text) {
+    // Fragment mode keeps top-level text and extra top elements, so they can be refused here.
+    pugi::xml_document raw;
+    const pugi::xml_parse_result parsed = raw.load_buffer(
+        text.data(), text.size(), (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes,
+        pugi::encoding_utf8);
+    if (!parsed) {
+        return std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
+    }
+    const pugi::xml_node top = raw.first_child();
+    if (top.type() != pugi::node_element || top.next_sibling()) {
+        return "not exactly one top element";
+    }
+    RawTreeCheck check;
+    raw.traverse(check);
+    return check.problem;
+}
+
+std::optional<XML::Node> Resolve(pugi::xml_node element, std::string_view nodePath) {
+    const std::size_t split = nodePath.find_first_of(XML::PATH_SEPARATORS);
+    const std::string name(nodePath.substr(0, split));
+    if (const pugi::xml_node child = element.child(name.c_str())) {
+        return split == std::string_view::npos ? std::optional<XML::Node>(XML::Node{child, {}})
+                                               : Resolve(child, nodePath.substr(split + 1));
+    }
+    const pugi::xml_attribute attribute = element.attribute(name.c_str());
+    if (split == std::string_view::npos && attribute) {
+        return XML::Node{element, attribute};
     }
     return std::nullopt;
 }
 
 } // namespace
+
+std::string XML::Node::asString() const {
+    if (xmlAttr) {
+        return xmlAttr.value();
+    }
+    std::string text;
+    for (const pugi::xml_node child : xmlNode.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            text += child.value();
+        }
+    }
+    return text;
+}
 
 template <typename T>
 T XML::Node::Number(T fallback) const {
@@ -84,6 +167,17 @@ std::optional<std::chrono::seconds> XML::Node::asTimeSpan() const {
     return whole >= 0 ? std::optional<std::chrono::seconds>(whole) : std::nullopt;
 }
 
+std::unique_ptr<XML::Doc> XML::Parse(std::string_view text, std::string_view place) {
+    const std::string problem = Problem(text);
+    auto doc = std::make_unique<Doc>();
+    if (problem.empty()) {
+        doc->xmlDoc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+        return doc;
+    }
+    engine::Log::Warning(std::string(Log::Pre) + std::string(place) + ": not well-formed XML: " + problem);
+    return nullptr;
+}
+
 const XML::Doc* XML::GetDoc(const std::string& path) {
     const std::string key = Trimmed(path);
     if (key.empty()) {
@@ -97,12 +191,10 @@ const XML::Doc* XML::GetDoc(const std::string& path) {
         return nullptr;
     }
     Log::Debug("@@@@ Read xml file " + key);
-    std::optional<XmlElement> top = XmlElement::Parse(core->getAssetsFileData(key), "XML::GetDoc " + key);
-    if (!top) {
+    std::unique_ptr<Doc> doc = Parse(core->getAssetsFileData(key), "XML::GetDoc " + key);
+    if (doc == nullptr) {
         return nullptr;
     }
-    auto doc = std::make_unique<Doc>();
-    doc->xmlDoc.children.push_back(std::move(*top));
     return docs.emplace(key, std::move(doc)).first->second.get();
 }
 

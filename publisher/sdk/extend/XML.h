@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publisher/sdk/extend/XmlElement.h"
+#include <pugixml.hpp>
 
 #include <chrono>
 #include <map>
@@ -16,19 +16,23 @@ namespace zx::extend {
 class XML {
 public:
     static constexpr std::string_view PATH_SEPARATORS = "/\\";
+    /// Elements deeper than this below the top element make a text unreadable.
+    static constexpr int MAX_DEPTH = 64;
 
-    /// A parsed file: a document node whose one child is the file's top element.
+    /// A parsed file: a document whose one child is the file's top element.
     struct Doc {
-        XmlElement xmlDoc;
+        pugi::xml_document xmlDoc;
     };
 
     /// An element, or one attribute of it, found by a node path; readers convert its value (the
-    /// attribute's value, else the element's text) and give the fallback when it does not fit.
+    /// attribute's value, else the element's own text) and give the fallback when it does not fit.
     struct Node {
-        const XmlElement* xmlNode = nullptr;
-        std::optional<std::string> xmlAttr;
+        pugi::xml_node xmlNode;
+        pugi::xml_attribute xmlAttr;
 
-        std::string asString() const { return xmlAttr ? *xmlAttr : xmlNode->text; }
+        /// The attribute's value, else the element's own text (entities decoded, CDATA
+        /// included) without that of its children.
+        std::string asString() const;
         bool asBool(bool fallback = false) const;
         float asFloat(float fallback = 0.0f) const { return Number(fallback); }
         double asDouble(double fallback = 0.0) const { return Number(fallback); }
@@ -48,6 +52,11 @@ public:
         template <typename T>
         T Number(T fallback) const;
     };
+
+    /// The document of a well-formed text with one top element; null, with a warning that names
+    /// the place and what is wrong, for anything else (also unknown entities and elements nested
+    /// deeper than MAX_DEPTH).
+    static std::unique_ptr<Doc> Parse(std::string_view text, std::string_view place);
 
     /// The parsed file at the package path; null for an empty path or an unreadable file.
     const Doc* GetDoc(const std::string& path);

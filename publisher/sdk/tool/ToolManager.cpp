@@ -3,10 +3,10 @@
 #include "engine/random/Random.h"
 #include "engine/web/WebClient.h"
 #include "publisher/sdk/extend/Log.h"
-#include "publisher/sdk/tool/Md5.h"
 #include "publisher/sdk/tool/ToolAndroid.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 namespace zx {
 
@@ -51,11 +51,18 @@ void ToolManager::HttpRequest(const std::string& url, const std::string& request
 }
 
 std::string ToolManager::Md5(const std::string& str) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(str.data(), str.size(), digest, &size, EVP_md5(), nullptr) != 1) {
+        // A library built without MD5 (a FIPS-only build) signs nothing rather than wrongly.
+        engine::Log::Error(std::string(extend::Log::Pre) + "ToolManager::Md5: the MD5 digest is unavailable");
+        return {};
+    }
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
-    for (const std::uint8_t byte : zx::Md5::Digest(str)) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0f];
+    for (unsigned int i = 0; i < size; ++i) {
+        text += kDigits[digest[i] >> 4];
+        text += kDigits[digest[i] & 0x0f];
     }
     return text;
 }

@@ -96,6 +96,22 @@ TEST_F(AssetsProviderTest, SharedReferenceLoadsAreAnsweredTogetherInCallOrderAnd
     EXPECT_EQ(m_provider->ReferenceLoads().PendingCount(), 0u);
 }
 
+TEST_F(AssetsProviderTest, ReferenceLoadsGiveBackWhatTheyTookOnceAnswered) {
+    Open({Note()});
+    engine::AssetReference note(NoteId, m_database);
+    std::string text;
+    const auto keep = [&text](const engine::AssetObject& object) {
+        if (auto loaded = object.As<engine::TextAsset>()) {
+            text += loaded->Text();
+        }
+    };
+    m_provider->ReferenceLoads().LoadAssetReferenceAsync(note, keep);
+    m_provider->ReferenceLoads().LoadAssetReferenceAsync(note, keep);
+    m_database->Poll();
+    EXPECT_EQ(text, "notenote") << "the answer holds the object it was given";
+    EXPECT_FALSE(m_database->LoadAssetAsync(NoteId).IsDone()) << "nothing keeps the note loaded any more";
+}
+
 TEST_F(AssetsProviderTest, TryLoadOrCallbackAnswersWithinTheCallOnceTheOwnLoadHasFinished) {
     Open({Note()});
     engine::AssetReference note(NoteId, m_database);

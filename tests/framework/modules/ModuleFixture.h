@@ -151,6 +151,7 @@ public:
     std::map<std::string, FakeContext> loaded;
     std::vector<std::string> unloaded;
     engine::Event<const std::string&> sceneLoaded;
+    engine::Event<const std::string&, const std::string&> sceneLoadFailed;
     std::weak_ptr<engine::DiContainer> app;
 
     void LoadScene(const std::string& sceneName, SceneLoadMode, ExtraBindings extraBindings) override {
@@ -167,6 +168,9 @@ public:
         }
     }
     engine::Event<const std::string&>& SceneLoaded() override { return sceneLoaded; }
+    engine::Event<const std::string&, const std::string&>& SceneLoadFailed() override {
+        return sceneLoadFailed;
+    }
 
     void Finish(std::string sceneName) {
         FakeContext context{recipes[sceneName](), app.lock()->CreateSubContainer(sceneName)};
@@ -178,6 +182,11 @@ public:
         context.container->Kernel().Initialize();
         loaded[sceneName] = context;
         sceneLoaded(sceneName);
+    }
+    /// Ends a pending load as the scene layer does for a scene it cannot find.
+    void Fail(const std::string& sceneName) {
+        pending.erase(sceneName);
+        sceneLoadFailed(sceneName, "the scene is not in the build list");
     }
 };
 

@@ -81,6 +81,23 @@ TEST_F(ModuleOperationsTest, AModuleThatFailsToLoadTakesTheOverlayDownAndFailsTh
     EXPECT_TRUE(m_awaiter->waiting.empty());
 }
 
+TEST_F(ModuleOperationsTest, AModuleWhoseSceneFailsToLoadTakesTheOverlayDownAndNamesModuleAndScene) {
+    engine::LogCapture log;
+    AddConfig("TestModule", Mode::UnloadOnHide, {"Missing"});
+    auto operation = m_controller->TryShowModule("TestModule");
+    std::vector<bool> results;
+    operation->Completed.Add(Record(results));
+    m_engine.Step();
+    m_engine.Step();
+    ASSERT_EQ(m_scenes->pending.count("Missing"), 1u);
+    m_scenes->Fail("Missing");
+    StepUntilDone(operation);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(m_panels->calls, (std::vector<std::string>{"show loading", "hide loading"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Missing'"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'TestModule' did not load"));
+}
+
 TEST_F(ModuleOperationsTest, UnknownModulesGiveNoOperationAndNoThrow) {
     engine::LogCapture log;
     EXPECT_EQ(m_controller->TryShowModule("Nothing"), nullptr);
@@ -222,8 +239,7 @@ TEST_F(ModuleOperationsTest, TheStartUpSideLoadsOnStartModulesListsTheirWaitersA
     ASSERT_NE(Loaded(), nullptr);
     const auto waiters = startup->LoadingWaiters();
     ASSERT_EQ(waiters.size(), 1u);
-    Loaded()->holdLoadingScreen = true;
-    EXPECT_TRUE(waiters[0]->NeedWaitLoadingScreen());
+    EXPECT_EQ(waiters[0].get(), static_cast<IModuleLoadingWaiter*>(Loaded())) << "the loaded module itself";
     startup->ShowMainModule();
     m_engine.Step();
     m_awaiter->Open();

@@ -72,14 +72,20 @@ TEST_F(SceneManagerSceneLoaderTest, AModuleScenesBindingsJoinItsContextWithItsRo
     EXPECT_FALSE(m_scenes.GetSceneByName("Arena").IsValid());
 }
 
-TEST_F(SceneManagerSceneLoaderTest, AnUnknownSceneIsLoggedAndNeverReportedLoaded) {
+TEST_F(SceneManagerSceneLoaderTest, AnUnknownSceneIsLoggedAndReportedFailedNotLoaded) {
     engine::LogCapture log;
+    std::vector<std::string> failed;
+    m_loader.SceneLoadFailed().Add([&failed](const std::string& name, const std::string& reason) {
+        failed.push_back(name + ": " + reason);
+    });
     bool bound = false;
     m_loader.LoadScene("Nowhere", framework::SceneLoadMode::Single,
                        [&](engine::DiContainer&, const std::vector<engine::GameObject*>&) { bound = true; });
     m_engine.Run(3);
     EXPECT_FALSE(bound);
     EXPECT_TRUE(m_loadedNames.empty());
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed.front().rfind("Nowhere: ", 0), 0u) << failed.front();
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1u);
 }
 

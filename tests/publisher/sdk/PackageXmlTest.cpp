@@ -1,6 +1,5 @@
 #include "publisher/sdk/core/CoreManager.h"
 #include "publisher/sdk/extend/XML.h"
-#include "publisher/sdk/extend/XmlElement.h"
 #include "tests/support/publisher/PublisherTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,7 @@ namespace {
 
 using publisher::testing::PublisherTestWorld;
 using publisher::testing::With;
-using zx::extend::XmlElement;
+using zx::extend::XML;
 
 constexpr const char* kGameConfig = R"(<?xml version="1.0" encoding="utf-8"?>
 <!-- per channel -->
@@ -18,25 +17,40 @@ constexpr const char* kGameConfig = R"(<?xml version="1.0" encoding="utf-8"?>
   <oppo><since>2024-05-01 08:30:00</since><appKey>o&amp;k &#x4E2D;</appKey><note><![CDATA[<raw>]]></note></oppo>
 </root>)";
 
-TEST(PackageXmlTest, WellFormedTextParsesAndEverythingElseIsRefusedWithAWarning) {
-    const std::optional<XmlElement> root = XmlElement::Parse(kGameConfig, "test");
-    ASSERT_TRUE(root.has_value());
-    EXPECT_EQ(root->name, "root");
-    ASSERT_EQ(root->children.size(), 2u);
-    EXPECT_EQ(root->children[0].attributes.at("level"), "3");
-    EXPECT_EQ(root->Child("oppo")->Child("appKey")->text, "o&k 中");
-    EXPECT_EQ(root->Child("oppo")->Child("note")->text, "<raw>");
-
-    std::string deep;
-    for (int i = 0; i < 100; ++i) {
-        deep += "<a>";
+std::string Nested(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) {
+        text += "<a>";
     }
+    for (int i = 0; i < levels; ++i) {
+        text += "</a>";
+    }
+    return text;
+}
+
+std::string OwnText(pugi::xml_node element) {
+    return XML::Node{element, {}}.asString();
+}
+
+TEST(PackageXmlTest, WellFormedTextParsesAndEverythingElseIsRefusedWithAWarning) {
+    const std::unique_ptr<XML::Doc> doc = XML::Parse(kGameConfig, "test");
+    ASSERT_NE(doc, nullptr);
+    const pugi::xml_node root = doc->xmlDoc.document_element();
+    EXPECT_STREQ(root.name(), "root");
+    EXPECT_EQ(std::distance(root.begin(), root.end()), 2);
+    EXPECT_STREQ(root.child("vivo").attribute("level").value(), "3");
+    EXPECT_EQ(OwnText(root.child("oppo").child("appKey")), "o&k 中");
+    EXPECT_EQ(OwnText(root.child("oppo").child("note")), "<raw>");
+    EXPECT_EQ(OwnText(XML::Parse("<a>x<b>inner</b><![CDATA[y]]>z</a>", "test")->xmlDoc.child("a")), "xyz");
+    EXPECT_NE(XML::Parse(Nested(XML::MAX_DEPTH + 1), "test"), nullptr);
+
     for (const std::string& bad :
          {std::string("<a><b></a>"), std::string("<a>"), std::string("<a x=1/>"),
-          std::string("<a>&bogus;</a>"), std::string("<a/><b/>"), std::string(""), deep}) {
+          std::string("<a>&bogus;</a>"), std::string("<a x='&#x110000;'/>"), std::string("<a>a & b</a>"),
+          std::string("<a/><b/>"), std::string("<a/>text"), std::string(""), Nested(XML::MAX_DEPTH + 2)}) {
         engine::LogCapture log;
-        EXPECT_FALSE(XmlElement::Parse(bad, "place").has_value()) << bad;
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "place")) << bad;
+        EXPECT_EQ(XML::Parse(bad, "place"), nullptr) << bad;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "place: not well-formed XML")) << bad;
     }
 }
 

@@ -10,9 +10,18 @@ namespace {
 using zx::ToolManager;
 
 TEST(ToolStringsTest, Md5IsUpperCaseHexOfTheUtf8Bytes) {
-    EXPECT_EQ(ToolManager::Md5(""), "D41D8CD98F00B204E9800998ECF8427E");
-    EXPECT_EQ(ToolManager::Md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
-    EXPECT_EQ(ToolManager::Md5(std::string(1000, 'x')).size(), 32u);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "D41D8CD98F00B204E9800998ECF8427E"},
+        {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+        // One byte short of a second padding block, then exactly on it.
+        {std::string(55, 'a'), "EF1772B6DFF9A122358552954AD0DF65"},
+        {std::string(56, 'a'), "3B0C8AC703F828B04C6C197006D17218"},
+        {std::string(1000, 'x'), "398533D48111E9F664B1F64CB10C4B63"},
+        {"金币", "7402599BC6350C095FB3CA545D950480"},
+    };
+    for (const auto& [text, digest] : cases) {
+        EXPECT_EQ(ToolManager::Md5(text), digest) << text;
+    }
 }
 
 TEST(ToolStringsTest, GenSignSkipsEmptyValuesButKeepsABlankOne) {

@@ -125,5 +125,27 @@ TEST_F(LoadingPanelTest, EveryWaiterRunsOnceEvenWhenTheVisualComesOnAgain) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(LoadingPanelTest, HidingTheOverlayEndsPendingWaitsAndLaterWaitsStillEnd) {
+    m_manager->ShowPanel(UIPanels::LoadingPanel);
+    Frames(40);
+    ASSERT_TRUE(Overlay()->ShowLoading());
+    int first = 0;
+    m_awaiter->Wait([&] { ++first; });
+    // Another module's failed load takes the overlay down while this wait is pending.
+    m_manager->HidePanel(UIPanels::LoadingPanel);
+    Frames(3);
+    ASSERT_EQ(Overlay(), nullptr);
+    EXPECT_EQ(first, 1) << "a wait on an overlay that went ends";
+
+    m_manager->ShowPanel(UIPanels::LoadingPanel);
+    Frames(40);
+    ASSERT_TRUE(Overlay()->ShowLoading());
+    int second = 0;
+    m_awaiter->Wait([&] { ++second; });
+    EXPECT_EQ(second, 0);
+    Frames(40);
+    EXPECT_EQ(second, 1) << "a later wait on a visible overlay ends when it may hide";
+}
+
 } // namespace
 } // namespace ui::testing

@@ -34,21 +34,42 @@ protected:
     int startShows = 0;
 };
 
-TEST_F(UIManagerTest, TwoShowsInOneFrameGiveOneCommandOneLoadOneInstanceAndOneEvent) {
-    int actions = 0;
-    auto first = m_manager->ShowPanel(kPlain, nullptr, nullptr, [&] { ++actions; });
-    auto second =
-        m_manager->ShowPanel(kPlain, std::make_shared<ProbeData>("dropped"), nullptr, [&] { ++actions; });
+TEST_F(UIManagerTest, TwoShowsInOneFrameGiveOneCommandOneInstanceWithTheLatestDataAndRunEveryAction) {
+    std::vector<int> actions;
+    auto first = m_manager->ShowPanel(kPlain, std::make_shared<ProbeData>("first"), nullptr,
+                                      [&] { actions.push_back(1); });
+    auto second = m_manager->ShowPanel(
+        kPlain, std::make_shared<ProbeData>("latest"), nullptr, [&] { actions.push_back(2); }, true);
     EXPECT_EQ(first, second);
     EXPECT_EQ(ProbePanel::s_created, 0) << "the command starts on the next frame";
     Frames(4);
     EXPECT_EQ(ProbePanel::s_created, 1);
     EXPECT_EQ(shown, std::vector<std::string>{kPlain});
-    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(actions, (std::vector<int>{1, 2}));
     EXPECT_EQ(startShows, 1);
     EXPECT_TRUE(m_manager->IsShow(kPlain));
     EXPECT_TRUE(m_manager->CommandsInProgress().empty());
-    EXPECT_EQ(Probe(kPlain)->Data(), nullptr);
+    ASSERT_NE(Probe(kPlain)->Data(), nullptr);
+    EXPECT_EQ(Probe(kPlain)->Data()->text, "latest");
+}
+
+TEST_F(UIManagerTest, AShowWhileThePanelStillAnimatesInUpdatesItsDataAndRunsItsActionOnceShown) {
+    auto command = m_manager->ShowPanel(kAnimated, std::make_shared<ProbeData>("first"));
+    Frames(2);
+    auto* panel = dynamic_cast<ProbePanel*>(command->Panel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->State(), PanelState::Showing);
+    bool action = false;
+    EXPECT_EQ(m_manager->ShowPanel(kAnimated, std::make_shared<ProbeData>("latest"), nullptr,
+                                   [&] { action = true; }),
+              command);
+    EXPECT_EQ(panel->Data()->text, "latest");
+    EXPECT_FALSE(action);
+    Frames(20);
+    EXPECT_TRUE(m_manager->IsShow(kAnimated));
+    EXPECT_TRUE(action);
+    EXPECT_EQ(panel->showCalls, 1);
+    EXPECT_EQ(ProbePanel::s_created, 1);
 }
 
 TEST_F(UIManagerTest, ShowOfAShownPanelIsAnUpdateOnTheNextFrame) {

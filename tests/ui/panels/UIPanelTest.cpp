@@ -119,6 +119,35 @@ TEST_F(UIPanelTest, AnEntryWithoutAWorkingAnimatorIsLoggedAndDoesNotHangTheShow)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UIPanel 'broken'"));
 }
 
+TEST_F(UIPanelTest, AnAnimatorThatNeverReachesItsRestStateEndsTheShowAfterATimeLimitWithALogLine) {
+    ProbePanel* panel = LoosePanel();
+    // Both rest states exist, but no transition leads out of the hidden one: the show never plays.
+    std::string error;
+    const auto graph = engine::AnimatorController::FromJson(
+        {{"parameters",
+          {{{"name", "play_show"}, {"type", "Trigger"}}, {{"name", "play_hide"}, {"type", "Trigger"}}}},
+         {"layers", {{{"states", {{{"name", "ui_panel_anim_hide"}}, {{"name", "ui_panel_anim_show"}}}}}}}},
+        error);
+    ASSERT_TRUE(graph.has_value()) << error;
+    auto* animator = panel->GetGameObject().AddComponent<engine::Animator>();
+    animator->SetController(std::make_shared<engine::AnimatorController>(*graph));
+    UIPanelAnimator entry;
+    entry.m_animator = animator;
+    panel->m_animators.push_back(entry);
+    panel->SetPanelId("stuck");
+    engine::LogCapture log;
+    panel->ShowPanel(false);
+    Frames(60);
+    EXPECT_EQ(panel->State(), PanelState::Showing);
+    Frames(300);
+    EXPECT_EQ(panel->State(), PanelState::Show);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UIPanel 'stuck'"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ui_panel_anim_show"));
+    panel->HidePanel(false);
+    Frames(360);
+    EXPECT_EQ(panel->State(), PanelState::Hide);
+}
+
 TEST_F(UIPanelTest, DataOfAnotherTypeIsLoggedWithThePanelAndLeavesNoData) {
     ProbePanel* panel = LoosePanel();
     panel->SetPanelId("typed");
