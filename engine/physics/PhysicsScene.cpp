@@ -449,7 +449,11 @@ void PhysicsScene::FinishBodies(float seconds) {
     m_fallen.clear();
     m_registry.Bodies().ForEach([&](BodyId id, BodyRecord& record) {
         btRigidBody& body = *record.body;
+        const bool placed = std::exchange(record.placedByCall, false);
         if (record.settings.isKinematic || !record.inWorld || !body.isActive()) {
+            if (placed) {
+                m_moved.push_back(id);
+            }
             return;
         }
         BodyMotion::ClampAngularVelocity(body, record.settings.maxAngularVelocity);

@@ -74,6 +74,7 @@ void SetTransformPart(PhysicsScene& scene, BodyRecord& record, bool teleport, Ap
     btTransform transform = body.getWorldTransform();
     apply(transform);
     body.setWorldTransform(transform);
+    record.placedByCall = true;
     if (teleport) {
         body.setInterpolationWorldTransform(transform);
     }

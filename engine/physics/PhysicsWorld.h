@@ -60,7 +60,7 @@ public:
     void SetKillHeight(float height);
     /// The bodies the last step took out below the kill height.
     const std::vector<BodyId>& FallenBodies() const;
-    /// The dynamic bodies the last step simulated (awake ones); sleeping and kinematic bodies did not move.
+    /// The bodies the last step moved: awake dynamic ones, and any placed by a call since the step before.
     const std::vector<BodyId>& MovedBodies() const;
 
     /// Stops (or restores) contacts between two layers, triggers included.

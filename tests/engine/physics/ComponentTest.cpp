@@ -241,6 +241,16 @@ TEST_F(PhysicsComponentTest, ObjectsFallingPastTheKillHeightAreDeactivated) {
     EXPECT_TRUE(ball->GetComponent<Rigidbody>()->Body().IsNull());
 }
 
+TEST_F(PhysicsComponentTest, AKinematicBodyMovedThroughItsBodyCarriesItsTransform) {
+    GameObject* hand = GameObject::Create("Hand");
+    auto* body = hand->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    engine.Run(2);
+    body->MovePosition({1.0f, 2.0f, 3.0f});
+    engine.Run(2);
+    EXPECT_EQ(hand->GetTransform().Position(), glm::vec3(1.0f, 2.0f, 3.0f));
+}
+
 TEST_F(PhysicsComponentTest, AChildColliderMovedOnASleepingBodyMovesInTheWorld) {
     GameObject* crate = GameObject::Create("Crate");
     crate->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
