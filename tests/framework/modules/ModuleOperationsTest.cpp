@@ -241,7 +241,8 @@ TEST_F(ModuleOperationsTest, TheStartUpSideLoadsOnStartModulesListsTheirWaitersA
     ASSERT_EQ(waiters.size(), 1u);
     Loaded()->holdLoadingScreen = true;
     EXPECT_TRUE(waiters[0]->NeedWaitLoadingScreen());
-    startup->ShowMainModule();
+    std::string error;
+    ASSERT_NE(startup->ShowMainModule(error), nullptr) << error;
     m_engine.Step();
     m_awaiter->Open();
     EXPECT_TRUE(Loaded()->IsShowed().Value());
