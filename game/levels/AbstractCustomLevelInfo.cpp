@@ -1,0 +1,53 @@
+#include "game/levels/AbstractCustomLevelInfo.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/di/DiContainer.h"
+#include "framework/gamedata/GameDataModel.h"
+
+namespace game {
+namespace {
+
+const auto kType = engine::TypeRegistration<AbstractCustomLevelInfo>("AbstractCustomLevelInfo")
+                       .Base<LevelInfo>()
+                       .Interface<engine::IInjectable>();
+
+} // namespace
+
+void AbstractCustomLevelInfo::InjectDependencies(engine::DiContainer& container) {
+    GameDataModel = container.TryResolve<framework::GameDataModel>();
+}
+
+void AbstractCustomLevelInfo::Initialize(std::shared_ptr<LevelConfig> config) {
+    LevelInfo::Initialize(std::move(config));
+    m_isGameState.SetValue(GameState::nothing);
+    if (GameDataModel != nullptr) {
+        GameDataModel->SetAbstractCustomLevelInfo(this);
+    }
+}
+
+void AbstractCustomLevelInfo::DeInitialize() {
+    if (GameDataModel != nullptr && GameDataModel->AbstractCustomLevelInfo() == this) {
+        GameDataModel->SetAbstractCustomLevelInfo(nullptr);
+    }
+    LevelInfo::DeInitialize();
+}
+
+bool AbstractCustomLevelInfo::IsA(const char* typeName) const {
+    const engine::TypeInfo* self = engine::TypeRegistry::Instance().Find(typeid(*this));
+    const engine::TypeInfo* kind = engine::TypeRegistry::Instance().Find(typeName);
+    return self != nullptr && kind != nullptr && self->IsA(*kind);
+}
+
+bool AbstractCustomLevelInfo::IsFightLevel() const {
+    return IsA("FightLevelInfo");
+}
+
+bool AbstractCustomLevelInfo::IsMainFightLevel() const {
+    return IsA("CustomLevelInfo");
+}
+
+bool AbstractCustomLevelInfo::IsBonusLevel() const {
+    return IsA("BonusLevelInfo");
+}
+
+} // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/di/IInjectable.h"
+#include "game/levels/LevelInfo.h"
+
+#include <memory>
+
+namespace engine {
+class DiContainer;
+}
+
+namespace framework {
+class GameDataModel;
+}
+
+namespace game {
+
+/// Base of the game's level objects. While initialised it is the game data's current level object, which
+/// the states and panels find it by; IsWin and the reactive game state tell the sub-level's outcome.
+class AbstractCustomLevelInfo : public LevelInfo, public engine::IInjectable {
+public:
+    enum class GameState { nothing = 0, win = 1, loss = 2 };
+
+    void InjectDependencies(engine::DiContainer& container) override;
+    void Initialize(std::shared_ptr<LevelConfig> config) override;
+    void DeInitialize() override;
+
+    bool IsWin() const { return m_isWin; }
+    void SetIsWin(bool isWin) { m_isWin = isWin; }
+    engine::ReactiveProperty<GameState>& IsGameState() { return m_isGameState; }
+
+    /// Kinds of level the game loop tells apart: a fight level, the main fight level (with a final
+    /// target) and a bonus level. By default they follow the registered class names "FightLevelInfo",
+    /// "CustomLevelInfo" and "BonusLevelInfo".
+    virtual bool IsFightLevel() const;
+    virtual bool IsMainFightLevel() const;
+    virtual bool IsBonusLevel() const;
+
+protected:
+    bool IsA(const char* typeName) const;
+
+    std::shared_ptr<framework::GameDataModel> GameDataModel;
+    engine::ReactiveProperty<GameState> m_isGameState{GameState::nothing};
+    bool m_isWin = false;
+};
+
+} // namespace game
