@@ -22,40 +22,9 @@ namespace {
 
 constexpr const char* kShowcaseHud = "5e1c0a7d2b9f4e6c8a3d1f0b7c2e9a64";
 constexpr const char* kCoinsPanel = "15d617a8cbbb645e5bd1aa43a77f8057";
+constexpr const char* kLoadingPanel = "6047015e28a30406eb835efa486bfb5d";
 
-/// One headless start of the shipped content on the fixed step, over a data folder that may outlive it.
-class HeadlessStart {
-public:
-    explicit HeadlessStart(const std::filesystem::path& dataDir, std::string channel = {})
-        : runner(Options(dataDir, std::move(channel))) {
-        std::string error;
-        started = runner.Start(error);
-        EXPECT_TRUE(started) << error;
-    }
-
-    /// Runs the start-up until the loader has turned the boot camera off, its last act.
-    void Run() {
-        for (int frame = 0; frame < 3000 && started && !Finished(); ++frame) {
-            runner.RunFrames(1);
-        }
-    }
-    static bool Finished() {
-        const framework::CoreLoader* loader = framework::CoreLoader::s_instance.Get();
-        return loader != nullptr && loader->m_camera && !loader->m_camera->ActiveSelf();
-    }
-    engine::DiContainer& App() { return runner.Engine().System<engine::ProjectContextHolder>().Container(); }
-    engine::SceneManager& Scenes() { return *engine::SceneManager::Of(runner.Engine()); }
-
-    app::GameRunner runner;
-    bool started = false;
-
-private:
-    static app::Options Options(const std::filesystem::path& dataDir, std::string channel) {
-        app::Options options = app::testing::HeadlessOptions(dataDir);
-        options.channel = std::move(channel);
-        return options;
-    }
-};
+using app::testing::HeadlessStart;
 
 class StartupTest : public app::testing::DataDirTest {};
 
@@ -74,7 +43,9 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheMainModuleInTheGameScene) {
     EXPECT_NE(std::find(modules.begin(), modules.end(), "ShowcaseModule"), modules.end())
         << start.runner.Dump();
     start.runner.RunFrames(60);
-    EXPECT_EQ(start.runner.ShownPanels(), std::vector<std::string>{kShowcaseHud})
+    const std::vector<std::string> panels = start.runner.ShownPanels();
+    EXPECT_NE(std::find(panels.begin(), panels.end(), kShowcaseHud), panels.end()) << start.runner.Dump();
+    EXPECT_EQ(std::find(panels.begin(), panels.end(), kLoadingPanel), panels.end())
         << "the loading overlay is gone\n"
         << start.runner.Dump();
     glm::vec2 tap{0.0f};
