@@ -57,7 +57,8 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 } // namespace
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file,
+                                                               std::chrono::milliseconds busyTimeout) {
     sqlite3* database = nullptr;
     const int opened =
         sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -69,7 +70,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
     }
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(file, database));
     // Another process (a save inspector) may hold the lock briefly; wait for it, not for ever.
-    sqlite3_busy_timeout(database, 1000);
+    sqlite3_busy_timeout(database, static_cast<int>(busyTimeout.count()));
 
     // Check before anything writes: a file that is not a database, or a damaged one, holds the
     // player's save and must stay as it is.
@@ -161,11 +162,28 @@ std::optional<SqliteKeyValueStore::StoredValue> SqliteKeyValueStore::Read(std::s
         value.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(m_select, 0)),
                           static_cast<std::size_t>(sqlite3_column_bytes(m_select, 0)));
         break;
-    default:
+    case SQLITE_NULL:
         value.kind = StoredValue::Kind::Other;
+        value.text = "null";
+        break;
+    default:
+        // A blob's bytes, or the decimal text SQLite gives a real number.
+        value.kind = StoredValue::Kind::Other;
+        if (const unsigned char* text = sqlite3_column_text(m_select, 0)) {
+            value.text.assign(reinterpret_cast<const char*>(text),
+                              static_cast<std::size_t>(sqlite3_column_bytes(m_select, 0)));
+        }
         break;
     }
     return value;
+}
+
+std::optional<std::string> SqliteKeyValueStore::ReadAsText(std::string_view key) const {
+    const std::optional<StoredValue> value = Read(key);
+    if (!value || value->kind == StoredValue::Kind::Missing) {
+        return std::nullopt;
+    }
+    return value->kind == StoredValue::Kind::Integer ? std::to_string(value->integer) : value->text;
 }
 
 std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -1,6 +1,10 @@
 #include "StartupDoubles.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/log/Log.h"
+#include "framework/loading/SplashScreenController.h"
+#include "framework/loading/StartupOutcome.h"
 #include "framework/loading/WaitersController.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +117,51 @@ TEST(CoreLoaderTest, ASecondLoaderDestroysItsOwnObject) {
     EXPECT_EQ(framework::CoreLoader::s_instance.Get(), startup.loader);
 }
 
+/// A splash whose "show" plays half a second and goes back to "default".
+engine::Animator* AddSplashAnimator(engine::GameObject& object) {
+    std::string error;
+    auto graph = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "show"}],
+      "clips": [{"name": "splash", "length": 0.5}],
+      "layers": [{"states": [
+        {"name": "default", "transitions": [{"to": "showing", "duration": 0, "conditions": [{"parameter": "show"}]}]},
+        {"name": "showing", "clip": "splash", "transitions": [{"to": "default", "duration": 0, "exitTime": 1}]}]}]
+    })"),
+                                                      error);
+    EXPECT_TRUE(graph) << error;
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->SetController(std::make_shared<engine::AnimatorController>(*graph));
+    return animator;
+}
+
+TEST(CoreLoaderTest, ThePublishersLoadingsDecideTheSplashTheLogoAndNameAndWhoHidesTheScreen) {
+    for (const bool useHalvernLoadings : {true, false}) {
+        SCOPED_TRACE(useHalvernLoadings ? "with the publisher's loadings" : "without them");
+        Startup startup([](engine::DiContainer&) {});
+        engine::GameObject* splashObject =
+            engine::GameObject::Create("Splash", &startup.loader->GetTransform());
+        splashObject->SetActive(false);
+        auto* splash = splashObject->AddComponent<framework::SplashScreenController>();
+        splash->m_screenTime = 0.5f;
+        splash->m_animator = AddSplashAnimator(*splashObject);
+        startup.loader->m_splashScreenController = splash;
+        startup.loader->SetUseHalvernLoadings(useHalvernLoadings);
+
+        int splashFrames = 0;
+        for (int i = 0; i < 2000 && startup.camera->ActiveSelf(); ++i) {
+            startup.engine.Step();
+            splashFrames += splash->IsShow() ? 1 : 0;
+        }
+        ASSERT_FALSE(startup.camera->ActiveSelf()) << "the loading ended";
+        EXPECT_EQ(splashFrames > 0, useHalvernLoadings);
+        EXPECT_FALSE(splashObject->ActiveSelf());
+        EXPECT_EQ(startup.view->logo, useHalvernLoadings);
+        EXPECT_EQ(startup.view->gameName, useHalvernLoadings);
+        // Without them the loader leaves the loading screen to whoever covers it next.
+        EXPECT_EQ(startup.loadingScreen->GetGameObject().ActiveSelf(), !useHalvernLoadings);
+    }
+}
+
 /// A way start-up can go wrong, and the step its error names.
 struct Mishap {
     const char* name;
@@ -152,6 +201,44 @@ TEST(CoreLoaderTest, NoMishapLeavesTheLoadingScreenUp) {
     }
 }
 
+TEST(CoreLoaderTest, TheStartupOutcomeSaysWhetherTheRoadEndedWithTheMainModuleOrInAnError) {
+    struct Case {
+        const char* name;
+        std::function<void(Startup&, FakeModules&)> arrange;
+        framework::StartupOutcome::State state;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"main module shown", [](Startup&, FakeModules&) {}, framework::StartupOutcome::State::Succeeded, ""},
+        {"no main module", [](Startup&, FakeModules& m) { m.mainModuleShows = false; },
+         framework::StartupOutcome::State::Failed, "no main module"},
+        {"main module show fails", [](Startup&, FakeModules& m) { m.mainModuleShowSucceeds = false; },
+         framework::StartupOutcome::State::Failed, "show failed"},
+        {"game scene fails", [](Startup& s, FakeModules&) { s.scenes->loadSucceeds = false; },
+         framework::StartupOutcome::State::Failed, "did not load"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        auto modules = std::make_shared<FakeModules>();
+        Startup startup([&modules](engine::DiContainer& container) {
+            container.Bind<framework::IModulesStartup>().FromInstance(modules);
+            container.Bind<framework::IAppSubLoader>().To<framework::ModulesAppSubLoader>().AsCached();
+        });
+        // The outcome is still open while the road runs.
+        EXPECT_EQ(startup.container->Resolve<framework::StartupOutcome>()->GetState(),
+                  framework::StartupOutcome::State::Running);
+        c.arrange(startup, *modules);
+        startup.RunUntilLoaded(600);
+        startup.engine.Run(3);
+        const auto outcome = startup.container->Resolve<framework::StartupOutcome>();
+        EXPECT_EQ(outcome->GetState(), c.state) << c.name;
+        EXPECT_NE(outcome->Reason().find(c.reason), std::string::npos) << c.name << ": " << outcome->Reason();
+        if (c.state == framework::StartupOutcome::State::Failed) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason)) << c.name;
+        }
+    }
+}
+
 TEST(LoadingScreenControllerTest, ThePercentIsTruncatedAndNeverAboveAHundred) {
     engine::Engine engine;
     engine::GameObject* object = engine::GameObject::Create("LoadingScreen");
@@ -159,7 +246,7 @@ TEST(LoadingScreenControllerTest, ThePercentIsTruncatedAndNeverAboveAHundred) {
     auto* screen = object->AddComponent<framework::LoadingScreenController>();
     screen->m_view = view;
     screen->Initialize(true);
-    EXPECT_TRUE(view->logo);
+    EXPECT_EQ(view->logo, true);
     screen->ChangeProgress(0.999f);
     screen->ChangeProgress(0.999f);
     engine.Step();

@@ -12,6 +12,7 @@
 #include "framework/loading/ModulesAppSubLoader.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,9 +113,22 @@ public:
     std::vector<std::shared_ptr<framework::IModuleLoadingWaiter>> LoadingWaiters() override {
         return waiters;
     }
-    void ShowMainModule() override { ++mainModuleShown; }
+    std::shared_ptr<framework::AbstractCommand> ShowMainModule(std::string& error) override {
+        ++mainModuleShown;
+        if (!mainModuleShows) {
+            error = "no main module";
+            return nullptr;
+        }
+        // As the modules controller does, the show is under way when it is handed out.
+        mainModuleShow = CommandAfter(1, mainModuleShowSucceeds);
+        mainModuleShow->Execute();
+        return mainModuleShow;
+    }
 
     int preloadFrames = 1;
+    bool mainModuleShows = true;
+    bool mainModuleShowSucceeds = true;
+    std::shared_ptr<framework::AbstractCommand> mainModuleShow;
     int loadFrames = 1;
     std::vector<std::shared_ptr<framework::IModuleLoadingWaiter>> waiters;
     int mainModuleShown = 0;
@@ -137,10 +151,12 @@ struct FakeView : engine::Behaviour, framework::ILoadingScreenView {
     void SetPercentVisible(bool) override {}
     void ShowGameIcon() override {}
     void SetLogoVisible(bool visible) override { logo = visible; }
-    void SetGameNameVisible(bool) override {}
+    void SetGameNameVisible(bool visible) override { gameName = visible; }
     float bar = 0.0f;
     std::string percent;
-    bool logo = false;
+    /// Unset until the screen says.
+    std::optional<bool> logo;
+    std::optional<bool> gameName;
 };
 
 /// An application-wide container with the core and loading bindings, and a boot object with the loader.

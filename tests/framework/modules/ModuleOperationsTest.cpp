@@ -239,9 +239,9 @@ TEST_F(ModuleOperationsTest, TheStartUpSideLoadsOnStartModulesListsTheirWaitersA
     ASSERT_NE(Loaded(), nullptr);
     const auto waiters = startup->LoadingWaiters();
     ASSERT_EQ(waiters.size(), 1u);
-    Loaded()->holdLoadingScreen = true;
-    EXPECT_TRUE(waiters[0]->NeedWaitLoadingScreen());
-    startup->ShowMainModule();
+    EXPECT_EQ(waiters[0].get(), static_cast<IModuleLoadingWaiter*>(Loaded())) << "the loaded module itself";
+    std::string error;
+    ASSERT_NE(startup->ShowMainModule(error), nullptr) << error;
     m_engine.Step();
     m_awaiter->Open();
     EXPECT_TRUE(Loaded()->IsShowed().Value());
