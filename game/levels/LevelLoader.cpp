@@ -64,6 +64,14 @@ void LevelLoader::Show(const std::string& levelId, ShowCallback callback, bool r
     });
 }
 
+void LevelLoader::Load(const std::string& levelId, LoadCallback callback) {
+    GetLevelResourceLoader(levelId).Load([callback](LevelResourceLoader& loader) {
+        if (callback) {
+            callback(&loader);
+        }
+    });
+}
+
 void LevelLoader::ShowLoaded(LevelResourceLoader& loader, const ShowCallback& callback, bool reshow) {
     if (!reshow && m_currentLevelId == loader.Id() && m_isLevelShowed) {
         if (callback) {

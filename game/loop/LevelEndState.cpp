@@ -1,0 +1,41 @@
+#include "game/loop/LevelEndState.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/di/DiContainer.h"
+#include "engine/signals/SignalBus.h"
+#include "game/levels/LevelLoader.h"
+#include "game/loop/GameCoreDataModel.h"
+
+namespace game {
+namespace {
+
+const auto kType = engine::TypeRegistration<LevelEndState>("LevelEndState")
+                       .FullName("Quarn.GameCore.Gameplay.States.LevelEnd.LevelEndState")
+                       .Base<BaseGameState>()
+                       .Interface<engine::IInjectable>();
+
+} // namespace
+
+void LevelEndState::InjectDependencies(engine::DiContainer& container) {
+    BaseGameState::InjectDependencies(container);
+    Signals = container.TryResolve<engine::SignalBus>();
+}
+
+void LevelEndState::OnEnter() {
+    if (GameCoreDataModel == nullptr) {
+        return;
+    }
+    const SessionArgsSignal& session = GameCoreDataModel->LastSessionData();
+    PreConfigurateSessionData(*session);
+    if (Signals != nullptr) {
+        Signals->TryFire<SessionArgsSignal>(session);
+    }
+}
+
+void LevelEndState::OnExit() {
+    if (NeedHideLevelOnExit() && LevelLoader != nullptr) {
+        LevelLoader->TryHideCurrentLevel();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/loop/BaseGameState.h"
+
+namespace engine {
+class SignalBus;
+}
+
+namespace game {
+
+class SessionArgs;
+
+/// Base of the level-end states: stamps the level's outcome, fires it so every part adds its result data,
+/// and hides the level when the state is left.
+class LevelEndState : public BaseGameState {
+public:
+    void InjectDependencies(engine::DiContainer& container) override;
+    void OnEnter() override;
+    void OnExit() override;
+    virtual bool NeedHideLevelOnExit() const { return true; }
+    virtual void PreConfigurateSessionData(SessionArgs& sessionArgs) = 0;
+
+protected:
+    std::shared_ptr<engine::SignalBus> Signals;
+};
+
+} // namespace game
