@@ -7,7 +7,6 @@
 #include "framework/ads/IAds.h"
 #include "framework/analytics/IAnalytics.h"
 #include "framework/gamedata/GameDataModel.h"
-#include "framework/modules/ModulesController.h"
 #include "framework/profile/User.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
 #include "game/levels/LevelLoader.h"
@@ -30,7 +29,6 @@ const auto kType = engine::TypeRegistration<CustomLevelCompleteState>("CustomLev
 
 void CustomLevelCompleteState::InjectDependencies(engine::DiContainer& container) {
     LevelEndState::InjectDependencies(container);
-    m_modulesController = container.TryResolve<framework::ModulesController>();
     Analytics = container.TryResolve<framework::IAnalytics>();
     Ads = container.TryResolve<framework::IAds>();
     GameDataModel = container.TryResolve<framework::GameDataModel>();
@@ -68,11 +66,7 @@ void CustomLevelCompleteState::OnEnter() {
     if (CompleteListener != nullptr) {
         CompleteListener->OnLevelComplete(profile.CurrentLevelNumber);
     }
-    if (m_modulesController == nullptr ||
-        m_modulesController->TryShowModule(ResultScreenModule, GameCoreDataModel->LastSessionData()) ==
-            nullptr) {
-        engine::Log::Warning(ClassName() + ": the module \"" + ResultScreenModule +
-                             "\" cannot be shown; back to the menu");
+    if (!TryShowResultScreen()) {
         OnReturnToMenu();
     }
 }

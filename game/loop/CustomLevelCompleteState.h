@@ -22,9 +22,6 @@ class ILevelCompleteListener;
 /// shows the interstitial of the level's ending (none after a bonus level).
 class CustomLevelCompleteState : public LevelEndState {
 public:
-    /// The result screen's module.
-    static constexpr const char* ResultScreenModule = "ResultScreenModule";
-
     void InjectDependencies(engine::DiContainer& container) override;
     void PreConfigurateSessionData(SessionArgs& sessionArgs) override;
     void OnEnter() override;
@@ -36,7 +33,6 @@ public:
     void OnInterstitialAdClosed() { m_returnToMenu.Finish(); }
 
 protected:
-    std::shared_ptr<framework::ModulesController> m_modulesController;
     std::shared_ptr<framework::IAnalytics> Analytics;
     std::shared_ptr<framework::IAds> Ads;
     std::shared_ptr<framework::GameDataModel> GameDataModel;

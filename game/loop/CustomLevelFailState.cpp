@@ -6,9 +6,7 @@
 #include "engine/log/Log.h"
 #include "framework/ads/IAds.h"
 #include "framework/analytics/IAnalytics.h"
-#include "framework/modules/ModulesController.h"
 #include "framework/profile/User.h"
-#include "game/loop/CustomLevelCompleteState.h"
 #include "game/loop/GameCoreDataModel.h"
 #include "game/loop/GameStateConstants.h"
 
@@ -26,7 +24,6 @@ void CustomLevelFailState::InjectDependencies(engine::DiContainer& container) {
     LevelEndState::InjectDependencies(container);
     Analytics = container.TryResolve<framework::IAnalytics>();
     Ads = container.TryResolve<framework::IAds>();
-    ModulesController = container.TryResolve<framework::ModulesController>();
     AudioMixer = container.TryResolve<engine::AudioMixer>();
 }
 
@@ -40,11 +37,8 @@ void CustomLevelFailState::OnEnter() {
     m_returnToMenu.Reset();
     m_restartRequested = false;
     const std::shared_ptr<SessionArgs>& session = GameCoreDataModel->LastSessionData();
-    if (ModulesController == nullptr ||
-        ModulesController->TryShowModule(CustomLevelCompleteState::ResultScreenModule, session) == nullptr) {
-        // Without a result screen nobody asks for the way on: the failed level returns to the menu.
-        engine::Log::Warning(ClassName() + ": the module \"" + CustomLevelCompleteState::ResultScreenModule +
-                             "\" cannot be shown; back to the menu");
+    // Without a result screen nobody asks for the way on: the failed level returns to the menu.
+    if (!TryShowResultScreen()) {
         OnReturnToMenu();
     }
     if (session->RestartsCount > 0) {

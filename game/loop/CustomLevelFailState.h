@@ -31,7 +31,6 @@ public:
 protected:
     std::shared_ptr<framework::IAnalytics> Analytics;
     std::shared_ptr<framework::IAds> Ads;
-    std::shared_ptr<framework::ModulesController> ModulesController;
     std::shared_ptr<engine::AudioMixer> AudioMixer;
 
 private:

@@ -2,7 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
+#include "engine/log/Log.h"
 #include "engine/signals/SignalBus.h"
+#include "framework/modules/ModulesController.h"
 #include "game/levels/LevelLoader.h"
 #include "game/loop/GameCoreDataModel.h"
 
@@ -19,6 +21,18 @@ const auto kType = engine::TypeRegistration<LevelEndState>("LevelEndState")
 void LevelEndState::InjectDependencies(engine::DiContainer& container) {
     BaseGameState::InjectDependencies(container);
     Signals = container.TryResolve<engine::SignalBus>();
+    m_modulesController = container.TryResolve<framework::ModulesController>();
+}
+
+bool LevelEndState::TryShowResultScreen() {
+    if (m_modulesController != nullptr && GameCoreDataModel != nullptr &&
+        m_modulesController->TryShowModule(ResultScreenModule, GameCoreDataModel->LastSessionData()) !=
+            nullptr) {
+        return true;
+    }
+    engine::Log::Warning(ClassName() + ": the module \"" + ResultScreenModule +
+                         "\" cannot be shown; back to the menu");
+    return false;
 }
 
 void LevelEndState::OnEnter() {

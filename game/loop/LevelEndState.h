@@ -5,6 +5,9 @@
 namespace engine {
 class SignalBus;
 }
+namespace framework {
+class ModulesController;
+}
 
 namespace game {
 
@@ -20,8 +23,15 @@ public:
     virtual bool NeedHideLevelOnExit() const { return true; }
     virtual void PreConfigurateSessionData(SessionArgs& sessionArgs) = 0;
 
+    /// The result screen's module.
+    static constexpr const char* ResultScreenModule = "ResultScreenModule";
+
 protected:
+    /// Asks the module controller for the result screen with the level's outcome; false when refused.
+    virtual bool TryShowResultScreen();
+
     std::shared_ptr<engine::SignalBus> Signals;
+    std::shared_ptr<framework::ModulesController> m_modulesController;
 };
 
 } // namespace game

@@ -36,8 +36,7 @@ void SubLevelStartState::OnExit() {
 }
 
 void SubLevelStartState::LoadLevel() {
-    if (LevelLoader == nullptr || User == nullptr || GameConfig == nullptr) {
-        engine::Log::Error("ERROR: " + ClassName() + ": LoadLevel: no level loader is bound");
+    if (User == nullptr || GameConfig == nullptr) {
         return;
     }
     const std::string levelId = UserExtension::GetTargetLevelId(*User, *GameConfig);
@@ -46,6 +45,10 @@ void SubLevelStartState::LoadLevel() {
                            std::to_string(User->Data().CurrentLevelIndex.Value()) +
                            " has no sub-level to play; the level ends");
         OnLevelComplete();
+        return;
+    }
+    if (LevelLoader == nullptr) {
+        engine::Log::Error("ERROR: " + ClassName() + ": LoadLevel: no level loader is bound");
         return;
     }
     LevelLoader->Show(levelId, [this](LevelInfo* level) { OnLevelShowed(level); });
