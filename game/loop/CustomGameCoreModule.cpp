@@ -7,6 +7,7 @@
 #include "framework/analytics/IAnalytics.h"
 #include "framework/profile/User.h"
 #include "game/levels/LevelsConfig.h"
+#include "game/loop/CustomDebugGame.h"
 #include "game/loop/DebugGame.h"
 #include "game/loop/GameCoreConfig.h"
 #include "game/loop/ILoadingState.h"
@@ -86,18 +87,26 @@ void CustomGameCoreModule::InitDebug() {
     }
     m_debugGame = std::make_shared<DebugGame>();
     m_debugGame->Inject(*container);
-    m_debugOptions = m_debugGame->Options();
-    console->AddContainer(m_debugOptions);
+    m_debugOptions.push_back(m_debugGame->Options());
+    // The level options live here too, so they are listed once and kept while the game runs.
+    m_customDebugGame = std::make_shared<CustomDebugGame>();
+    m_customDebugGame->Inject(*container);
+    m_debugOptions.push_back(m_customDebugGame->Options());
+    for (const auto& options : m_debugOptions) {
+        console->AddContainer(options);
+    }
 }
 
 void CustomGameCoreModule::OnDeInit() {
     // The options call into this module's services: they leave the console with it.
     const auto container = Container();
     const auto console = container != nullptr ? container->TryResolve<engine::DebugConsole>() : nullptr;
-    if (console != nullptr && m_debugOptions != nullptr) {
-        console->RemoveContainer(*m_debugOptions);
+    for (const auto& options : m_debugOptions) {
+        if (console != nullptr) {
+            console->RemoveContainer(*options);
+        }
     }
-    m_debugOptions = nullptr;
+    m_debugOptions.clear();
     Module::OnDeInit();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class DebugOptionContainer;
@@ -18,6 +19,7 @@ class User;
 
 namespace game {
 
+class CustomDebugGame;
 class DebugGame;
 class GameCoreConfig;
 class ILoadingState;
@@ -48,7 +50,8 @@ protected:
 
 private:
     std::shared_ptr<DebugGame> m_debugGame;
-    std::shared_ptr<engine::DebugOptionContainer> m_debugOptions;
+    std::shared_ptr<CustomDebugGame> m_customDebugGame;
+    std::vector<std::shared_ptr<engine::DebugOptionContainer>> m_debugOptions;
 };
 
 } // namespace game

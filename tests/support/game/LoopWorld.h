@@ -23,6 +23,7 @@
 #include "game/loop/CustomLevelFailState.h"
 #include "game/loop/GameCoreConfig.h"
 #include "game/loop/GameCoreDataModel.h"
+#include "game/loop/LevelFailState.h"
 #include "game/loop/MenuPanelData.h"
 #include "game/loop/StateManagerProxy.h"
 #include "tests/support/framework/DataContainer.h"
@@ -30,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +135,11 @@ protected:
         return ProbeLevelCompleteState::resultScreen;
     }
 };
+/// The framework's fail state with the result screen stood in for.
+class ProbeFrameworkFailState : public LevelFailState {
+protected:
+    bool TryShowResultScreen() override { return true; }
+};
 
 /// The game core module's default event parameters, without the module's scene around it.
 class ProbeModule : public CustomGameCoreModule {
@@ -157,6 +164,10 @@ inline const auto kProbeComplete =
     engine::TypeRegistration<ProbeLevelCompleteState>("ProbeLevelCompleteState")
         .Base<CustomLevelCompleteState>()
         .Interface<engine::IInjectable>();
+inline const auto kProbeFrameworkFail =
+    engine::TypeRegistration<ProbeFrameworkFailState>("ProbeFrameworkFailState")
+        .Base<LevelFailState>()
+        .Interface<engine::IInjectable>();
 inline const auto kProbeFail = engine::TypeRegistration<ProbeLevelFailState>("ProbeLevelFailState")
                                    .Base<CustomLevelFailState>()
                                    .Interface<engine::IInjectable>();
@@ -165,9 +176,20 @@ inline const auto kProbeFail = engine::TypeRegistration<ProbeLevelFailState>("Pr
 /// level loader and panels are left out.
 class LoopWorld {
 public:
+    /// Behaviours of the content's graph replaced by others, by type name.
+    using Replacements = std::map<std::string, std::string>;
+    /// The level-end states with the result screen stood in for.
+    static Replacements StandInResultScreen() {
+        return {{"CustomLevelCompleteState", "ProbeLevelCompleteState"},
+                {"CustomLevelFailState", "ProbeLevelFailState"}};
+    }
+
     /// levels: the sub-level ids of each level. standInResultScreen swaps the level-end states for the
     /// probes above.
     explicit LoopWorld(std::vector<std::vector<std::string>> levels, bool standInResultScreen = true)
+        : LoopWorld(std::move(levels), standInResultScreen ? StandInResultScreen() : Replacements{}) {}
+
+    LoopWorld(std::vector<std::vector<std::string>> levels, const Replacements& replacements)
         : engine(std::make_unique<engine::ManualClock>(0.02f)),
           data(std::make_shared<engine::MemoryKeyValueStore>()) {
         ProbeLevelCompleteState::resultScreen = true;
@@ -192,14 +214,11 @@ public:
 
         std::ifstream file(std::string(BLOCKBOUT_CONTENT_DIR) + "/animators/GameStates.json");
         nlohmann::json graph = nlohmann::json::parse(file);
-        if (standInResultScreen) {
-            for (auto& state : graph["layers"][0]["states"]) {
-                for (auto& behaviour : state["behaviours"]) {
-                    if (behaviour == "CustomLevelCompleteState") {
-                        behaviour = "ProbeLevelCompleteState";
-                    } else if (behaviour == "CustomLevelFailState") {
-                        behaviour = "ProbeLevelFailState";
-                    }
+        for (auto& state : graph["layers"][0]["states"]) {
+            for (auto& behaviour : state["behaviours"]) {
+                if (const auto found = replacements.find(behaviour.get<std::string>());
+                    found != replacements.end()) {
+                    behaviour = found->second;
                 }
             }
         }
