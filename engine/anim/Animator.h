@@ -83,7 +83,8 @@ public:
     Transform* GetBoneTransform(HumanBodyBones bone) const;
     bool IsHuman() const;
 
-    /// IK goals, valid inside the IK pass; weights 0..1. Cleared after each pass.
+    /// IK goals, valid inside the IK pass; weights 0..1. Each pass starts with every goal on its limb's
+    /// animated end (so a weight alone changes nothing) and the weights at 0.
     void SetIKPosition(AvatarIKGoal goal, const glm::vec3& position);
     void SetIKPositionWeight(AvatarIKGoal goal, float weight);
     void SetIKRotation(AvatarIKGoal goal, const glm::quat& rotation);

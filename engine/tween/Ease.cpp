@@ -165,6 +165,13 @@ float EvaluateEase(Ease ease, float t) {
                         : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     case Ease::Flash:
         return Flash(t);
+    // The swings keep their count; the time through them is eased, so they bunch up where it is slow.
+    case Ease::InFlash:
+        return Flash(InPower(t, 2));
+    case Ease::OutFlash:
+        return Flash(OutPower(t, 2));
+    case Ease::InOutFlash:
+        return Flash(InOutPower(t, 2));
     }
     return t;
 }

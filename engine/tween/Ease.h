@@ -37,6 +37,12 @@ enum class Ease {
     InOutBounce,
     /// Flashes between the start and the end value (five swings), ending at the end.
     Flash,
+    /// Flash with swings that speed up towards the end.
+    InFlash,
+    /// Flash with swings that slow down towards the end.
+    OutFlash,
+    /// Flash with swings that speed up and then slow down.
+    InOutFlash,
 };
 
 /// The eased progress for a linear progress t in [0, 1].

@@ -6,7 +6,7 @@
 #include "engine/scene/FieldRegistration.h"
 #include "game/cameras/CamerasManager.h"
 #include "game/cameras/DirectionLightManager.h"
-#include "game/characters/DummyManager.h"
+#include "game/characters/handles/DummyManager.h"
 #include "game/levels/LevelLoader.h"
 
 namespace game {

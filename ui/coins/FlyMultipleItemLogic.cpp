@@ -36,7 +36,7 @@ void FlyMultipleItemLogic::Read(const nlohmann::json& fields, engine::AssetReadC
         }
     }
     if (int ease = 0; context.ReadField(fields, "m_animType", ease)) {
-        if (ease >= 0 && ease <= static_cast<int>(engine::Ease::Flash)) {
+        if (ease >= 0 && ease <= static_cast<int>(engine::Ease::InOutFlash)) {
             m_animType = static_cast<engine::Ease>(ease);
         } else {
             context.FieldError("m_animType", "is no easing: " + std::to_string(ease));

@@ -31,10 +31,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::OutSine, 0.5f, std::sqrt(0.5f)}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
                       EaseCase{Ease::InExpo, 0.5f, 0.03125f}, EaseCase{Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
                       EaseCase{Ease::OutBounce, 0.5f, 0.765625f}, EaseCase{Ease::InBack, 0.5f, -0.0876975f},
-                      EaseCase{Ease::Flash, 0.2f, 1.0f}, EaseCase{Ease::Flash, 0.4f, 0.0f}));
+                      EaseCase{Ease::Flash, 0.2f, 1.0f}, EaseCase{Ease::Flash, 0.4f, 0.0f},
+                      // The eased flashes reach their first peak later (in), earlier (out), and pass the
+                      // middle swing at half time (in-out).
+                      EaseCase{Ease::InFlash, std::sqrt(0.2f), 1.0f}, EaseCase{Ease::InFlash, 0.2f, 0.2f},
+                      EaseCase{Ease::OutFlash, 1.0f - std::sqrt(0.8f), 1.0f},
+                      EaseCase{Ease::InOutFlash, 0.5f, 0.5f}));
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
-    for (int i = static_cast<int>(Ease::Linear); i <= static_cast<int>(Ease::Flash); ++i) {
+    for (int i = static_cast<int>(Ease::Linear); i <= static_cast<int>(Ease::InOutFlash); ++i) {
         const auto ease = static_cast<Ease>(i);
         EXPECT_NEAR(engine::EvaluateEase(ease, 0.0f), 0.0f, 1e-5f) << "ease " << i;
         EXPECT_NEAR(engine::EvaluateEase(ease, 1.0f), 1.0f, 1e-5f) << "ease " << i;
