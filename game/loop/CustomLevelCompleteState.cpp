@@ -86,12 +86,7 @@ void CustomLevelCompleteState::OnStateComplete() {
 }
 
 void CustomLevelCompleteState::OnLevelRestart() {
-    framework::UserModel& profile = User->Data();
-    profile.CurrentLevelIndex.SetValue(profile.CurrentLevelIndex.Value() - 1);
-    profile.AttemptsLevel -= 1;
-    profile.AttemptsCount = 1;
-    User->Save();
-    SetTrigger(GameStateConstants::OnNext);
+    StepBackForReplay();
 }
 
 void CustomLevelCompleteState::OnReturnToMenu() {

@@ -8,19 +8,14 @@
 #include "engine/routines/RoutineWait.h"
 #include "framework/analytics/IAnalytics.h"
 #include "framework/gamedata/GameDataModel.h"
-#include "framework/profile/User.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
-#include "game/levels/LevelsConfig.h"
-#include "game/loop/GameCoreConfig.h"
-#include "game/loop/GameCoreDataModel.h"
-#include "game/loop/GameStateConstants.h"
 
 namespace game {
 namespace {
 
 const auto kType = engine::TypeRegistration<CustomLevelStartState>("CustomLevelStartState")
                        .FullName("Quarn.GameCore.Gameplay.States.CustomLevelStartState")
-                       .Base<BaseGameState>()
+                       .Base<LevelStartState>()
                        .Interface<engine::IInjectable>();
 
 engine::Routine ReportStartWhenLevelIsSet(std::shared_ptr<framework::GameDataModel> gameData,
@@ -38,32 +33,12 @@ engine::Routine ReportStartWhenLevelIsSet(std::shared_ptr<framework::GameDataMod
 } // namespace
 
 void CustomLevelStartState::InjectDependencies(engine::DiContainer& container) {
-    BaseGameState::InjectDependencies(container);
-    Analytics = container.TryResolve<framework::IAnalytics>();
+    LevelStartState::InjectDependencies(container);
     GameDataModel = container.TryResolve<framework::GameDataModel>();
 }
 
-void CustomLevelStartState::OnEnter() {
-    if (GameCoreDataModel != nullptr) {
-        GameCoreDataModel->LastSessionData()->Clear();
-    }
-    User->IncAttemptsCount();
-    SetLevelParams();
-    SetTrigger(GameStateConstants::OnNext);
-}
-
 void CustomLevelStartState::SetLevelParams() {
-    framework::UserModel& profile = User->Data();
-    profile.CurrentLevelNumber = profile.CurrentLevelIndex.Value() + 1;
-    profile.CurrentSubLevel.SetValue(0);
-    User->Save();
-    const auto levels = GameConfig->GetLevelsConfig();
-    const int subLevels =
-        levels != nullptr
-            ? static_cast<int>(levels->GetLevelConfig(profile.CurrentLevelIndex.Value()).SubLevels.size())
-            : 0;
-    SetInteger(GameStateConstants::Parameters::SubLevels, subLevels);
-    SetInteger(GameStateConstants::Parameters::Restarts, GameConfig->Restarts);
+    ApplyLevelParams();
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr || GameDataModel == nullptr) {
         return;

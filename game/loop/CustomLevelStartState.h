@@ -1,24 +1,21 @@
 #pragma once
 
-#include "game/loop/BaseGameState.h"
+#include "game/loop/LevelStartState.h"
 
 namespace framework {
 class GameDataModel;
-class IAnalytics;
-} // namespace framework
+}
 
 namespace game {
 
-/// Starts a level: clears the last outcome, counts the attempt, resets the sub-level, saves, sets the
-/// graph's "sublevels" and "restarts", and once the level object is there reports the start.
-class CustomLevelStartState : public BaseGameState {
+/// The game's level start: the framework's steps, with the start reported once the level object is there
+/// and only for a main fight level.
+class CustomLevelStartState : public LevelStartState {
 public:
     void InjectDependencies(engine::DiContainer& container) override;
-    void OnEnter() override;
-    virtual void SetLevelParams();
+    void SetLevelParams() override;
 
 protected:
-    std::shared_ptr<framework::IAnalytics> Analytics;
     std::shared_ptr<framework::GameDataModel> GameDataModel;
 
 private:

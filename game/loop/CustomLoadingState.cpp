@@ -1,54 +1,23 @@
 #include "game/loop/CustomLoadingState.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/di/DiContainer.h"
-#include "framework/ads/IAds.h"
-#include "framework/analytics/IAnalytics.h"
 #include "framework/profile/User.h"
-#include "game/levels/LevelLoader.h"
-#include "game/levels/UserExtension.h"
-#include "game/loop/GameCoreConfig.h"
-#include "game/loop/GameStateConstants.h"
 
 namespace game {
 namespace {
 
 const auto kType = engine::TypeRegistration<CustomLoadingState>("CustomLoadingState")
                        .FullName("Quarn.GameCore.Gameplay.States.CustomLoadingState")
-                       .Base<BaseGameState>()
+                       .Base<LoadingState>()
                        .Interface<ILoadingState>()
                        .Interface<engine::IInjectable>();
-const auto kILoadingState = engine::TypeRegistration<ILoadingState>("ILoadingState")
-                                .FullName("Quarn.GameCore.Gameplay.Interfaces.ILoadingState")
-                                .AsInterface();
 
 } // namespace
 
-void CustomLoadingState::InjectDependencies(engine::DiContainer& container) {
-    BaseGameState::InjectDependencies(container);
-    Analytics = container.TryResolve<framework::IAnalytics>();
-    Ads = container.TryResolve<framework::IAds>();
-}
-
 void CustomLoadingState::OnEnter() {
-    if (Ads != nullptr) {
-        Ads->ClearInterstitialTimer();
-    }
     User->Data().CurrentSubLevel.SetValue(0);
     User->Save();
-    if (GameConfig->LevelPreLoads && LevelLoader != nullptr) {
-        LevelLoader->Load(UserExtension::GetTargetLevelId(*User, *GameConfig),
-                          [this](LevelResourceLoader*) { SetTrigger(GameStateConstants::OnNext); });
-        return;
-    }
-    SetTrigger(GameStateConstants::OnNext);
-}
-
-void CustomLoadingState::OnExit() {
-    m_isComplete = true;
-    if (Analytics != nullptr) {
-        Analytics->CustomEvent("game_complete_load");
-    }
+    LoadingState::OnEnter();
 }
 
 } // namespace game

@@ -65,12 +65,7 @@ void LevelCompleteState::OnStateComplete() {
 }
 
 void LevelCompleteState::OnLevelRestart() {
-    framework::UserModel& profile = User->Data();
-    profile.CurrentLevelIndex.SetValue(profile.CurrentLevelIndex.Value() - 1);
-    profile.AttemptsLevel -= 1;
-    profile.AttemptsCount = 1;
-    User->Save();
-    SetTrigger(GameStateConstants::OnNext);
+    StepBackForReplay();
 }
 
 void LevelCompleteState::OnReturnToMenu() {

@@ -5,8 +5,10 @@
 #include "engine/log/Log.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/modules/ModulesController.h"
+#include "framework/profile/User.h"
 #include "game/levels/LevelLoader.h"
 #include "game/loop/GameCoreDataModel.h"
+#include "game/loop/GameStateConstants.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,15 @@ void LevelEndState::InjectDependencies(engine::DiContainer& container) {
     BaseGameState::InjectDependencies(container);
     Signals = container.TryResolve<engine::SignalBus>();
     m_modulesController = container.TryResolve<framework::ModulesController>();
+}
+
+void LevelEndState::StepBackForReplay() {
+    framework::UserModel& profile = User->Data();
+    profile.CurrentLevelIndex.SetValue(profile.CurrentLevelIndex.Value() - 1);
+    profile.AttemptsLevel -= 1;
+    profile.AttemptsCount = 1;
+    User->Save();
+    SetTrigger(GameStateConstants::OnNext);
 }
 
 bool LevelEndState::TryShowResultScreen() {

@@ -27,6 +27,9 @@ public:
     static constexpr const char* ResultScreenModule = "ResultScreenModule";
 
 protected:
+    /// A replay from the result screen: the level index steps back and the next level start counts a
+    /// first attempt.
+    void StepBackForReplay();
     /// Asks the module controller for the result screen with the level's outcome; false when refused.
     virtual bool TryShowResultScreen();
 

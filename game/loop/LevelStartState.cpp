@@ -34,6 +34,13 @@ void LevelStartState::OnEnter() {
 }
 
 void LevelStartState::SetLevelParams() {
+    ApplyLevelParams();
+    if (Analytics != nullptr) {
+        Analytics->CustomEvent("game_start_level");
+    }
+}
+
+void LevelStartState::ApplyLevelParams() {
     framework::UserModel& profile = User->Data();
     profile.CurrentLevelNumber = profile.CurrentLevelIndex.Value() + 1;
     profile.CurrentSubLevel.SetValue(0);
@@ -45,9 +52,6 @@ void LevelStartState::SetLevelParams() {
             ? static_cast<int>(levels->GetLevelConfig(profile.CurrentLevelIndex.Value()).SubLevels.size())
             : 0);
     SetInteger(GameStateConstants::Parameters::Restarts, GameConfig->Restarts);
-    if (Analytics != nullptr) {
-        Analytics->CustomEvent("game_start_level");
-    }
 }
 
 } // namespace game

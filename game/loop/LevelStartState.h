@@ -17,6 +17,9 @@ public:
     virtual void SetLevelParams();
 
 protected:
+    /// The level's number, first sub-level and the graph's "sublevels" and "restarts", saved.
+    void ApplyLevelParams();
+
     std::shared_ptr<framework::IAnalytics> Analytics;
 };
 

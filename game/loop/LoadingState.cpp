@@ -17,6 +17,9 @@ const auto kType = engine::TypeRegistration<LoadingState>("LoadingState")
                        .Base<BaseGameState>()
                        .Interface<ILoadingState>()
                        .Interface<engine::IInjectable>();
+const auto kILoadingState = engine::TypeRegistration<ILoadingState>("ILoadingState")
+                                .FullName("Quarn.GameCore.Gameplay.Interfaces.ILoadingState")
+                                .AsInterface();
 
 } // namespace
 

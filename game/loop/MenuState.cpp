@@ -4,7 +4,6 @@
 #include "engine/di/DiContainer.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/UserExtension.h"
-#include "game/loop/CustomMenuState.h"
 #include "game/loop/GameCoreConfig.h"
 #include "game/loop/GameStateConstants.h"
 #include "game/loop/IGameState.h"
@@ -32,11 +31,14 @@ void MenuState::OnEnter() {
         OnStateComplete();
         return;
     }
-    const bool levelCompleted =
-        GameState != nullptr && dynamic_cast<LevelCompleteState*>(GameState->PreviewState()) != nullptr;
+    ShowMenu(GameState != nullptr && dynamic_cast<LevelCompleteState*>(GameState->PreviewState()) != nullptr);
+}
+
+void MenuState::ShowMenu(bool levelCompleted) {
     if (UiManager != nullptr) {
-        UiManager->ShowPanel(CustomMenuState::MenuPanelId, std::make_shared<MenuPanelData>(levelCompleted),
+        UiManager->ShowPanel(MenuPanelId, std::make_shared<MenuPanelData>(levelCompleted),
                              m_container.lock());
+        m_showedPanel = true;
     }
     if (GameConfig->ShowLevelOnMenu && LevelLoader != nullptr) {
         LevelLoader->Show(UserExtension::GetTargetLevelId(*User, *GameConfig));
@@ -48,9 +50,11 @@ void MenuState::OnStateComplete() {
 }
 
 void MenuState::OnExit() {
-    if (GameConfig->ShowMenu && UiManager != nullptr) {
-        UiManager->HidePanel(CustomMenuState::MenuPanelId);
+    // Only a panel this entry showed is hidden (a new player's menu shows none).
+    if (m_showedPanel && UiManager != nullptr) {
+        UiManager->HidePanel(MenuPanelId);
     }
+    m_showedPanel = false;
 }
 
 } // namespace game
