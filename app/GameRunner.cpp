@@ -47,6 +47,7 @@
 #include "framework/bootstrap/ApplicationStart.h"
 #include "framework/bootstrap/EngineServicesInstaller.h"
 #include "framework/debug/DebugTools.h"
+#include "framework/loading/StartupOutcome.h"
 #include "framework/modules/BaseModule.h"
 #include "publisher/setup/PublisherAppSetup.h"
 #include "ui/manager/CoreUIConfig.h"
@@ -91,6 +92,9 @@ GameRunner::~GameRunner() {
 bool GameRunner::Start(std::string& error) {
     if (!m_options.logFile.empty() && !engine::Log::SetFile(m_options.logFile)) {
         error = "cannot write the log file " + m_options.logFile;
+        return false;
+    }
+    if (!m_options.script.empty() && !LoadScript(error)) {
         return false;
     }
     if (m_options.seed) {
@@ -165,6 +169,11 @@ bool GameRunner::Start(std::string& error) {
         error = "cannot read the scene list in " + content.string();
         return false;
     }
+    if (scenes.SceneCountInBuildSettings() == 0) {
+        error = "the scene list scenes/build.json in " + content.string() +
+                " lists no scene; the start scene is build index 0";
+        return false;
+    }
     // The start scene's loader runs the start-up pipeline from the application-wide context.
     m_web = std::make_shared<engine::WebClient>();
     if (m_options.offline) {
@@ -196,6 +205,7 @@ bool GameRunner::Start(std::string& error) {
         *m_engine, publisherSettings,
         {m_platform.get(), m_input.get(), audio.SharedMixer().get(), m_store.get()});
     framework::ApplicationStart::Run(holder, scenes);
+    m_startupOutcome = holder.Container().TryResolve<framework::StartupOutcome>();
     // The framework's debug tools join the console once the first scene is there.
     auto firstLoad = std::make_shared<engine::EventHandlerId>(0);
     *firstLoad = scenes.sceneLoaded.Add([&scenes, &holder, firstLoad](engine::Scene, engine::LoadSceneMode) {
@@ -264,6 +274,34 @@ void GameRunner::SetUpDebugConsole() {
 
 bool GameRunner::QuitRequested() const {
     return (m_window && m_window->IsQuitRequested()) || m_platform->IsQuitRequested();
+}
+
+bool GameRunner::StartupFailed() const {
+    return m_startupOutcome && m_startupOutcome->Failed();
+}
+
+bool GameRunner::LoadScript(std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(m_options.script, ignored)) {
+        error = "cannot read the script " + m_options.script + ": it is a folder";
+        return false;
+    }
+    std::ifstream file(m_options.script, std::ios::binary);
+    std::stringstream text;
+    if (file) {
+        text << file.rdbuf();
+    }
+    if (!file || file.bad()) {
+        error = "cannot read the script " + m_options.script;
+        return false;
+    }
+    const ScriptParseResult parsed = ParseScript(text.str(), m_options.script);
+    if (!parsed.error.empty()) {
+        error = parsed.error;
+        return false;
+    }
+    m_script = parsed.commands;
+    return true;
 }
 
 void GameRunner::RunFrames(int frames) {
@@ -408,25 +446,17 @@ std::string GameRunner::Dump() const {
 int GameRunner::Run() {
     int exitCode = 0;
     if (!m_options.script.empty()) {
-        std::ifstream file(m_options.script);
-        if (!file) {
-            engine::Log::Error("blockbout: cannot read the script " + m_options.script);
-            return 2;
-        }
-        std::stringstream text;
-        text << file.rdbuf();
-        const ScriptParseResult parsed = ParseScript(text.str(), m_options.script);
-        if (!parsed.error.empty()) {
-            std::fprintf(stderr, "%s\n", parsed.error.c_str());
-            return 2;
-        }
-        const ScriptOutcome outcome = RunScript(parsed.commands, *this, m_options.script);
+        const ScriptOutcome outcome = RunScript(m_script, *this, m_options.script);
         if (outcome.exitCode != 0) {
             std::fprintf(stderr, "%s\n", outcome.message.c_str());
             return outcome.exitCode;
         }
     } else if (m_options.frames || !m_window) {
-        RunFrames(m_options.frames.value_or(kDefaultHeadlessFrames));
+        const int frames = m_options.frames.value_or(kDefaultHeadlessFrames);
+        // Nothing a headless run could still show comes after a start-up that ended in an error.
+        for (int frame = 0; frame < frames && !QuitRequested() && !(StartupFailed() && !m_window); ++frame) {
+            RunFrames(1);
+        }
     } else {
         while (!QuitRequested()) {
             RunFrames(1);
@@ -438,6 +468,10 @@ int GameRunner::Run() {
             std::fprintf(stderr, "blockbout: screenshot: %s\n", error.c_str());
             exitCode = 1;
         }
+    }
+    if (StartupFailed()) {
+        std::fprintf(stderr, "blockbout: start-up failed: %s\n", m_startupOutcome->Reason().c_str());
+        exitCode = 1;
     }
     return exitCode;
 }

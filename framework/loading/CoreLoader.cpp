@@ -28,10 +28,11 @@ const engine::FieldRegistration<CoreLoader> CoreLoader::s_fields =
 
 void CoreLoader::Inject(std::shared_ptr<IWaitersController> waitersController,
                         std::shared_ptr<AppSubLoadersController> appSubLoadersController,
-                        std::shared_ptr<IStartScenes> scenes) {
+                        std::shared_ptr<IStartScenes> scenes, std::shared_ptr<StartupOutcome> outcome) {
     m_waitersController = std::move(waitersController);
     m_appSubLoadersController = std::move(appSubLoadersController);
     m_scenes = std::move(scenes);
+    m_outcome = std::move(outcome);
 }
 
 void CoreLoader::InjectDependencies(engine::DiContainer& container) {
@@ -77,8 +78,7 @@ engine::Routine CoreLoader::LoadRoutine() {
 
 engine::Routine CoreLoader::LoadApp() {
     if (!m_waitersController || !m_appSubLoadersController) {
-        engine::Log::Error("CoreLoader: LoadApp: not injected, loading cannot run");
-        HideLoading();
+        EndInError("CoreLoader: LoadApp: not injected, loading cannot run");
         co_return;
     }
     float progress = kGatesStart;
@@ -119,9 +119,7 @@ engine::Routine CoreLoader::LoadingComplete() {
         co_return;
     }
     if (m_scenes->SceneCountInBuildSettings() < 2) {
-        engine::Log::Error(
-            "CoreLoader: LoadingComplete: the build has no game scene (build index 1) to load");
-        HideLoading();
+        EndInError("CoreLoader: LoadingComplete: the build has no game scene (build index 1) to load");
         co_return;
     }
     if (!m_scenes->IsSceneLoaded(1)) {
@@ -134,10 +132,8 @@ engine::Routine CoreLoader::LoadingComplete() {
             }
         }
         if (!m_scenes->IsSceneLoaded(1)) {
-            engine::Log::Error(
-                "CoreLoader: LoadingComplete: the game scene (build index 1) did not load; the start "
-                "scene stays");
-            HideLoading();
+            EndInError("CoreLoader: LoadingComplete: the game scene (build index 1) did not load; the start "
+                       "scene stays");
             co_return;
         }
     }
@@ -153,6 +149,14 @@ engine::Routine CoreLoader::UnloadStartScene() {
             ChangeProgress(PercentValue() + kStep);
             co_await engine::NextFrame();
         }
+    }
+    HideLoading();
+}
+
+void CoreLoader::EndInError(const std::string& error) {
+    engine::Log::Error(error);
+    if (m_outcome) {
+        m_outcome->Fail(error);
     }
     HideLoading();
 }

@@ -10,6 +10,7 @@
 #include "framework/loading/IWaitersController.h"
 #include "framework/loading/LoadingScreenController.h"
 #include "framework/loading/SplashScreenController.h"
+#include "framework/loading/StartupOutcome.h"
 
 #include <memory>
 
@@ -22,10 +23,10 @@ namespace framework {
 class CoreLoader : public engine::Behaviour, public engine::IInjectable {
 public:
     using InjectDeps = engine::Deps<engine::Dep<IWaitersController>, engine::Dep<AppSubLoadersController>,
-                                    engine::OptionalDep<IStartScenes>>;
+                                    engine::OptionalDep<IStartScenes>, engine::OptionalDep<StartupOutcome>>;
     void Inject(std::shared_ptr<IWaitersController> waitersController,
                 std::shared_ptr<AppSubLoadersController> appSubLoadersController,
-                std::shared_ptr<IStartScenes> scenes);
+                std::shared_ptr<IStartScenes> scenes, std::shared_ptr<StartupOutcome> outcome);
     void InjectDependencies(engine::DiContainer& container) override;
 
     /// The one live loader.
@@ -51,12 +52,15 @@ private:
     engine::Routine LoadingComplete();
     engine::Routine UnloadStartScene();
     void HideLoading();
+    /// Logs the error, marks the start-up as ended in it and hides the loading screen.
+    void EndInError(const std::string& error);
     void ChangeProgress(float value);
     float PercentValue() const;
 
     std::shared_ptr<IWaitersController> m_waitersController;
     std::shared_ptr<AppSubLoadersController> m_appSubLoadersController;
     std::shared_ptr<IStartScenes> m_scenes;
+    std::shared_ptr<StartupOutcome> m_outcome;
     bool m_useHalvernLoadings = true;
 
     static const engine::FieldRegistration<CoreLoader> s_fields;
