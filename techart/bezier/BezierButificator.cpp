@@ -25,6 +25,12 @@ struct Around {
         : a(p[at - 3]), af(p[at - 2]), mb(p[at - 1]), m(p[at]), mf(p[at + 1]), nb(p[at + 2]), n(p[at + 3]) {}
 };
 
+/// The neighbours' far tangents: lengths from the anchor's own tangent points, directions kept.
+void HalveFarTangents(std::vector<glm::vec3>& points, std::size_t at, const Around& p) {
+    points[at - 2] = Half(p.mb, p.a, engine::NormalizeSafe(p.af - p.a));
+    points[at + 2] = Half(p.mf, p.n, engine::NormalizeSafe(p.nb - p.n));
+}
+
 } // namespace
 
 BezierButificator::BezierButificator(std::vector<glm::vec3>& points, std::vector<glm::quat>& rotations,
@@ -58,8 +64,7 @@ void BezierButificator::RebuildControls(int m) {
     }
     const auto at = static_cast<std::size_t>(m);
     const Around p(m_points, at);
-    m_points[at - 2] = Half(p.mb, p.a, engine::NormalizeSafe(p.af - p.a));
-    m_points[at + 2] = Half(p.mf, p.n, engine::NormalizeSafe(p.nb - p.n));
+    HalveFarTangents(m_points, at, p);
     m_points[at + 1] = Half(p.nb, p.m, engine::NormalizeSafe(p.mf - p.m));
     m_points[at - 1] = Half(p.af, p.m, engine::NormalizeSafe(p.mb - p.m));
     ButifyRotationAndScale(m / 3);
@@ -89,10 +94,7 @@ void BezierButificator::ButifyEdges(int m) {
     if (!HasNeighbours(m, "ButifyEdges")) {
         return;
     }
-    const auto at = static_cast<std::size_t>(m);
-    const Around p(m_points, at);
-    m_points[at - 2] = Half(p.mb, p.a, engine::NormalizeSafe(p.af - p.a));
-    m_points[at + 2] = Half(p.mf, p.n, engine::NormalizeSafe(p.nb - p.n));
+    HalveFarTangents(m_points, static_cast<std::size_t>(m), Around(m_points, static_cast<std::size_t>(m)));
     ButifyRotationAndScale(m / 3);
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/engine/ExpectVecNear.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -15,12 +17,6 @@ namespace {
 
 glm::vec3 Z(float z) {
     return {0.0f, 0.0f, z};
-}
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 class BezierEditingTest : public ::testing::Test {
@@ -52,10 +48,10 @@ TEST_F(BezierEditingTest, ButifyTheMiddleAndTheEndAnchors) {
         m_path->Reset();
         m_path->Butify(c.anchor);
         const std::vector<glm::vec3>& p = m_path->Points();
-        ExpectNear(p[1], Z(c.p1));
-        ExpectNear(p[2], Z(c.p2));
-        ExpectNear(p[4], Z(c.p4));
-        ExpectNear(p[5], Z(c.p5));
+        testsupport::ExpectVecNear(p[1], Z(c.p1));
+        testsupport::ExpectVecNear(p[2], Z(c.p2));
+        testsupport::ExpectVecNear(p[4], Z(c.p4));
+        testsupport::ExpectVecNear(p[5], Z(c.p5));
         EXPECT_EQ(p[3], Z(4.0f)) << c.anchor;
     }
     EXPECT_EQ(m_changes, 3);
@@ -84,11 +80,11 @@ TEST_F(BezierEditingTest, TangentSettersTurnThePartnerAndSpareTheEnds) {
     controls = DefaultControls();
     techart::ControlPositionSetter::Set(controls, 4, techart::ControlType::ForwardTan,
                                         glm::vec3(3.0f, 0.0f, 4.0f));
-    ExpectNear(controls[2], glm::vec3(-2.0f, 0.0f, 4.0f));
-    ExpectNear(controls[4], glm::vec3(3.0f, 0.0f, 4.0f));
+    testsupport::ExpectVecNear(controls[2], glm::vec3(-2.0f, 0.0f, 4.0f));
+    testsupport::ExpectVecNear(controls[4], glm::vec3(3.0f, 0.0f, 4.0f));
     controls = DefaultControls();
     techart::BackwardsSetter().Set(controls, 2, glm::vec3(0.0f, 1.0f, 4.0f));
-    ExpectNear(controls[4], glm::vec3(0.0f, -2.0f, 4.0f));
+    testsupport::ExpectVecNear(controls[4], glm::vec3(0.0f, -2.0f, 4.0f));
 }
 
 TEST_F(BezierEditingTest, DraggingAnAnchorCarriesItsTangents) {
@@ -120,12 +116,12 @@ TEST_F(BezierEditingTest, AddingAnAnchorInTheFirstSegment) {
     EXPECT_EQ(m_path->Scales().size(), 4u);
     EXPECT_EQ(p[3], Z(1.5f));
     // Tangents a quarter of the chord (5) long, backward before the anchor and forward after it.
-    ExpectNear(p[2], Z(0.25f));
-    ExpectNear(p[4], Z(2.75f));
+    testsupport::ExpectVecNear(p[2], Z(0.25f));
+    testsupport::ExpectVecNear(p[4], Z(2.75f));
     EXPECT_EQ(p[6], Z(4.0f));
     EXPECT_EQ(m_changes, 1);
     // The path still runs through the old anchors.
-    ExpectNear(m_path->BezierTransform().GetPosition(6, 1.0f), Z(9.0f));
+    testsupport::ExpectVecNear(m_path->BezierTransform().GetPosition(6, 1.0f), Z(9.0f));
 }
 
 TEST_F(BezierEditingTest, RemovingAnchorsKeepsTheLayout) {
@@ -157,8 +153,8 @@ TEST_F(BezierEditingTest, RemovingAnInnerAnchorRebuildsTheOneInItsPlace) {
     ASSERT_EQ(p.size(), 7u);
     EXPECT_EQ(p[3], Z(4.0f));
     // Rebuilt from the neighbouring tangent points, directions kept.
-    ExpectNear(p[4], Z(5.5f));
-    ExpectNear(p[5], Z(7.5f));
+    testsupport::ExpectVecNear(p[4], Z(5.5f));
+    testsupport::ExpectVecNear(p[5], Z(7.5f));
 }
 
 TEST_F(BezierEditingTest, EditsOutsideThePathAreRefused) {

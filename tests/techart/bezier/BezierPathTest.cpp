@@ -4,18 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/engine/ExpectVecNear.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
 
 namespace {
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class BezierPathTest : public ::testing::Test {
 protected:
@@ -33,12 +29,13 @@ TEST(BezierCurveTest, EndsClampAndTangentsAtTheEnds) {
         glm::vec3 position;
     };
     for (const Case& c : {Case{-0.5f, c0}, Case{0.0f, c0}, Case{1.0f, c3}, Case{2.0f, c3}}) {
-        ExpectNear(techart::BezierCurve::Cube(c0, c1, c2, c3, c.t), c.position);
+        testsupport::ExpectVecNear(techart::BezierCurve::Cube(c0, c1, c2, c3, c.t), c.position);
     }
-    ExpectNear(techart::BezierCurve::Tangent(c0, c1, c2, c3, 0.0f), 3.0f * (c1 - c0));
-    ExpectNear(techart::BezierCurve::Tangent(c0, c1, c2, c3, 1.0f), 3.0f * (c3 - c2));
+    testsupport::ExpectVecNear(techart::BezierCurve::Tangent(c0, c1, c2, c3, 0.0f), 3.0f * (c1 - c0));
+    testsupport::ExpectVecNear(techart::BezierCurve::Tangent(c0, c1, c2, c3, 1.0f), 3.0f * (c3 - c2));
     // Nested interpolation at the middle: the average of the four points with weights 1 3 3 1.
-    ExpectNear(techart::BezierCurve::Cube(c0, c1, c2, c3, 0.5f), (c0 + 3.0f * c1 + 3.0f * c2 + c3) / 8.0f);
+    testsupport::ExpectVecNear(techart::BezierCurve::Cube(c0, c1, c2, c3, 0.5f),
+                               (c0 + 3.0f * c1 + 3.0f * c2 + c3) / 8.0f);
 }
 
 TEST(BezierCurveTest, InverseSamplesBelowOneAndKeepsTheEarliestTie) {
@@ -132,7 +129,7 @@ TEST_F(BezierPathTest, WalkStopsAtTheFirstSampleAtOrPastTheDistance) {
     EXPECT_EQ(beyond.Interpolation.Index, 3);
     EXPECT_EQ(beyond.Interpolation.Value, 1.0f);
     EXPECT_FLOAT_EQ(beyond.TotalProgress, 1.0f);
-    ExpectNear(beyond.Point.Position, glm::vec3(0.0f, 0.0f, 9.0f), 1e-4f);
+    testsupport::ExpectVecNear(beyond.Point.Position, glm::vec3(0.0f, 0.0f, 9.0f), 1e-4f);
 }
 
 TEST_F(BezierPathTest, MoverShiftsSidewaysWithoutWalkingAndRefusesNegativeDistances) {
@@ -144,7 +141,8 @@ TEST_F(BezierPathTest, MoverShiftsSidewaysWithoutWalkingAndRefusesNegativeDistan
     mover.Move({0.5f, 0.0f, 0.0f}, 0.01f);
     EXPECT_EQ(mover.Data().Interpolation.Value, start.Interpolation.Value);
     EXPECT_EQ(mover.Offset(), glm::vec3(0.5f, 0.0f, 0.0f));
-    ExpectNear(rider->GetTransform().Position(), start.Point.Position + glm::vec3(0.5f, 0.0f, 0.0f));
+    testsupport::ExpectVecNear(rider->GetTransform().Position(),
+                               start.Point.Position + glm::vec3(0.5f, 0.0f, 0.0f));
 
     engine::LogCapture log;
     mover.Move({1.0f, 0.0f, -2.0f}, 0.01f);
@@ -161,7 +159,7 @@ TEST_F(BezierPathTest, MoverFindsItsStartInThePathsOwnSpace) {
     rider->GetTransform().SetPosition({10.5f, 0.0f, 6.0f});
     techart::BezierMovementController mover(*m_path, rider->GetTransform());
     EXPECT_EQ(mover.Data().Interpolation.Index, 3);
-    ExpectNear(rider->GetTransform().Position(), glm::vec3(10.0f, 0.0f, 6.0f), 0.05f);
+    testsupport::ExpectVecNear(rider->GetTransform().Position(), glm::vec3(10.0f, 0.0f, 6.0f), 0.05f);
 }
 
 TEST_F(BezierPathTest, MoveThroughSamplesEachSegmentFromTheStepAndEndsOnABadStep) {

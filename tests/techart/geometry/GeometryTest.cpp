@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/engine/ExpectVecNear.h"
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
@@ -16,12 +18,6 @@
 #include "engine/render/Mesh.h"
 
 namespace {
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 std::vector<glm::vec3> CubeCorners() {
     std::vector<glm::vec3> corners;
@@ -73,8 +69,10 @@ TEST(ConvexerTest, DuplicatesMergeAndCloudsWithoutVolumeEnd) {
 
 TEST(EvenSphereDistributionTest, PolesAndTheEquator) {
     EXPECT_EQ(techart::EvenSphereDistribution::Calculate(1, 0, 5.0f), glm::vec3(0.0f));
-    ExpectNear(techart::EvenSphereDistribution::Calculate(10, 0, 2.0f), glm::vec3(0.0f, 0.0f, 2.0f));
-    ExpectNear(techart::EvenSphereDistribution::Calculate(10, 9, 2.0f), glm::vec3(0.0f, 0.0f, -2.0f), 1e-4f);
+    testsupport::ExpectVecNear(techart::EvenSphereDistribution::Calculate(10, 0, 2.0f),
+                               glm::vec3(0.0f, 0.0f, 2.0f));
+    testsupport::ExpectVecNear(techart::EvenSphereDistribution::Calculate(10, 9, 2.0f),
+                               glm::vec3(0.0f, 0.0f, -2.0f), 1e-4f);
     const glm::vec3 middle = techart::EvenSphereDistribution::Calculate(3, 1, 2.0f);
     EXPECT_NEAR(glm::length(middle), 2.0f, 1e-5f);
     EXPECT_NEAR(middle.z, 0.0f, 1e-5f);
@@ -146,7 +144,7 @@ TEST(GasFireGeneratorTest, QuadsRingThePivotsInTextureSetOne) {
     EXPECT_EQ(mesh.Vertices()[0], glm::vec3(-0.5f, 3.0f, 0.0f));
     const glm::vec3 pivots[] = {{0, 0, 2}, {2, 0, 0}, {0, 0, -2}, {-2, 0, 0}};
     for (int quad = 0; quad < 4; ++quad) {
-        ExpectNear(glm::vec3(mesh.Uvs(1)[static_cast<std::size_t>(quad * 4)]), pivots[quad]);
+        testsupport::ExpectVecNear(glm::vec3(mesh.Uvs(1)[static_cast<std::size_t>(quad * 4)]), pivots[quad]);
         EXPECT_EQ(mesh.Uvs(1)[static_cast<std::size_t>(quad * 4)].w, 1.0f);
     }
     EXPECT_EQ(mesh.Triangles(0)[6], 4u);
