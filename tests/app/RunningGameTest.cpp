@@ -64,7 +64,7 @@ TEST_F(RunningGameTest, OnANoAdsChannelTheCounterTopsUpAFreshProfileButNeverSave
         start.Run();
         start.runner.RunFrames(30);
         user->SetCoinsCount(500.0);
-        user->Data().CurrentLevelNumber = 3;
+        user->Data().Id = "player-7";
         user->Save();
     }
     HeadlessStart start(m_dataDir, "common");
@@ -72,7 +72,7 @@ TEST_F(RunningGameTest, OnANoAdsChannelTheCounterTopsUpAFreshProfileButNeverSave
     start.runner.RunFrames(30);
     const auto user = start.App().Resolve<framework::User>();
     EXPECT_DOUBLE_EQ(user->CoinsCount(), 500.0);
-    EXPECT_EQ(user->Data().CurrentLevelNumber, 3);
+    EXPECT_EQ(user->Data().Id, std::optional<std::string>("player-7"));
     for (const engine::LogEntry& entry : log.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }
