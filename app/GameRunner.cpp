@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/debug/DebugOption.h"
 #include "engine/debug/DebugOptionContainer.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
@@ -40,6 +41,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/SteadyClock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -405,6 +407,48 @@ std::vector<std::string> GameRunner::ShownPanels() const {
     return panels;
 }
 
+bool GameRunner::PressDebugButton(const std::string& label, std::string& error) {
+    if (!m_debugConsole || !m_debugConsole->Enabled()) {
+        error = "the debug console is off (run with --debug)";
+        return false;
+    }
+    std::string buttons;
+    for (engine::DebugOption* option : m_debugConsole->ListedOptions()) {
+        if (option->Kind() != engine::DebugOptionKind::Button) {
+            continue;
+        }
+        if (option->Name() == label) {
+            option->Press();
+            return true;
+        }
+        buttons += (buttons.empty() ? "" : ", ") + option->Name();
+    }
+    error = "no debug button '" + label + "'; the console has " + (buttons.empty() ? "(none)" : buttons);
+    return false;
+}
+
+std::vector<std::string> GameRunner::ShownButtons() const {
+    std::vector<std::string> lines;
+    for (const ui::UIManager* manager : engine::FindObjectsOfType<ui::UIManager>()) {
+        for (const std::string& id : manager->ShownPanelIds()) {
+            const ui::UIPanel* panel = manager->TryGetPanel(id);
+            if (panel == nullptr) {
+                continue;
+            }
+            std::string names;
+            for (const engine::Button* button :
+                 panel->GetGameObject().GetComponentsInChildren<engine::Button>()) {
+                if (button->Enabled() && button->GetGameObject().ActiveInHierarchy() &&
+                    button->IsInteractable()) {
+                    names += (names.empty() ? "" : ", ") + button->GetGameObject().Name();
+                }
+            }
+            lines.push_back(id + ": " + (names.empty() ? "(none)" : names));
+        }
+    }
+    return lines;
+}
+
 std::vector<std::string> GameRunner::ShownModules() const {
     std::vector<std::string> modules;
     for (const framework::BaseModule* module : engine::FindObjectsOfType<framework::BaseModule>()) {
@@ -440,6 +484,7 @@ std::string GameRunner::Dump() const {
         out << "\n";
     };
     list("panels", ShownPanels());
+    list("buttons", ShownButtons());
     list("modules", ShownModules());
     list("states", CurrentStates());
     return out.str();
