@@ -378,7 +378,6 @@ def main():
                   rounded(128, 24, color, border=shade(color, 0.7)))
         write_png(os.path.join(OUT, "RandomBg" + name + ".png"), 128, 128, rounded(128, 24, color, pattern=True))
     write_png(os.path.join(OUT, "BadgeOne.png"), 64, 64, rounded(64, 20, (255, 255, 255)))
-    write_png(os.path.join(OUT, "BadgeTwo.png"), 128, 64, [0] * (128 * 64 * 4))
     # The two-icon frame is a wide pill.
     pixels = [0] * (128 * 64 * 4)
     for y in range(64):
