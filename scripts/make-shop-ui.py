@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the weapon choice's UI templates (content/combat/ui): the row of three weapon-set buttons that
-the in-level HUD holds, and the random-draw animation placed on a button. Lists them in the catalog.
-Run it after changing the layout; the templates are committed.
+"""Writes the UI templates of the weapon choice and the shop (content/combat/ui, content/shop/ui): the row of three
+weapon-set buttons that the in-level HUD holds, the random-draw animation placed on a button, and the shop
+button that the home panel holds. Lists them in the catalog. Run it after changing a layout; the templates
+are committed.
 """
 import json
 import os
@@ -111,21 +112,41 @@ def random_item():
         ]}}
 
 
+def shop_button():
+    return {"root": {
+        "name": "ShopButton", "id": "root", "transform": rect((1, 1), (1, 1), (190, 190), (-40, -300), (1, 1)),
+        "components": [
+            {"type": "Image", "fields": {"sprite": "builtin/rounded", "type": "Sliced", "color": "#F58A1FFF"}},
+            {"type": "Button", "fields": {"targetGraphic": {"$ref": "root"}}},
+            {"type": "ShopButtonWidget", "fields": {"m_button": {"$ref": "root"},
+                                                    "m_redPointRectTransform": {"$ref": "red"}}}],
+        "children": [
+            image("Icon", rect((0.5, 0.5), (0.5, 0.5), (128, 128), (0, 18)), "Sprites/Shop/Shop"),
+            {"name": "Label", "transform": rect((0, 0), (1, 0), (0, 56), (0, 10), (0.5, 0)),
+             "components": [{"type": "Text", "fields": {"text": "<b>SHOP</b>", "fontSize": 40,
+                                                         "alignment": "MiddleCenter", "color": "#FFFFFF",
+                                                         "raycastTarget": False}}]},
+            image("RedPoint", rect((1, 1), (1, 1), (48, 48), (8, 8), (1, 1)), "builtin/circle", "#FF3B30FF",
+                  oid="red", active=False, extra={"preserveAspect": False}),
+        ]}}
+
+
 def main():
-    out = os.path.join(ROOT, "combat", "ui")
-    os.makedirs(out, exist_ok=True)
-    files = {"WeaponsWidget": widget(), "SelectRandomItem": random_item()}
-    for name, data in files.items():
-        with open(os.path.join(out, name + ".json"), "w") as f:
+    # address: (file, template)
+    files = {"UI/Combat/WeaponsWidget": ("combat/ui/WeaponsWidget.json", widget()),
+             "UI/Combat/SelectRandomItem": ("combat/ui/SelectRandomItem.json", random_item()),
+             "UI/Shop/ShopButton": ("shop/ui/ShopButton.json", shop_button())}
+    for path, data in files.values():
+        full = os.path.join(ROOT, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as f:
             json.dump(data, f, indent=2)
             f.write("\n")
     catalog_path = os.path.join(ROOT, "catalog.json")
     with open(catalog_path) as f:
         catalog = json.load(f)
-    ours = {"UI/Combat/" + name for name in files}
-    catalog["entries"] = [e for e in catalog["entries"] if e["address"] not in ours] + [
-        {"address": "UI/Combat/" + name, "type": "Template", "labels": [], "file": "combat/ui/" + name + ".json"}
-        for name in files]
+    catalog["entries"] = [e for e in catalog["entries"] if e["address"] not in files] + [
+        {"address": address, "type": "Template", "labels": [], "file": path} for address, (path, _) in files.items()]
     with open(catalog_path, "w") as f:
         json.dump(catalog, f, indent=2)
         f.write("\n")
