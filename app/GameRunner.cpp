@@ -168,6 +168,8 @@ bool GameRunner::Start(std::string& error) {
     m_assets = std::make_shared<engine::AssetDatabase>(content);
     m_engine->AddSystem(m_assets);
     RegisterContentLoaders(*m_assets);
+    // UI images name content sprites by address; those of the label load with the content.
+    m_sprites->LoadLabel(*m_assets, "UiSprite");
     engine::SceneManager& scenes = engine::SceneManager::Install(*m_engine);
     scenes.SetAssetDatabase(m_assets);
     if (!scenes.LoadBuildList(content)) {

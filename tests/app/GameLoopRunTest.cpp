@@ -1,7 +1,10 @@
 #include "app/GameRunner.h"
 #include "app/Script.h"
 #include "engine/core/FindObjects.h"
+#include "engine/scene/ProjectContextHolder.h"
 #include "engine/store/DeviceStore.h"
+#include "framework/gamedata/GameDataModel.h"
+#include "game/levels/LevelInfo.h"
 #include "game/levels/LevelLoader.h"
 #include "tests/app/HeadlessRun.h"
 #include "tests/support/framework/DataContainer.h"
@@ -66,6 +69,14 @@ TEST_F(GameLoopRunTest, ACompletedLevelLoadsTheFirstSubLevelOfTheNextAhead) {
     ASSERT_EQ(app::RunScript(parsed.commands, runner, "t").exitCode, 0);
     const std::vector<game::LevelLoader*> loaders = engine::FindObjectsOfType<game::LevelLoader>();
     ASSERT_EQ(loaders.size(), 1u);
+    // The level just played was made with injection: it named itself the game data's level object.
+    const auto gameData = runner.Engine()
+                              .System<engine::ProjectContextHolder>()
+                              .Container()
+                              .Resolve<framework::GameDataModel>();
+    EXPECT_EQ(gameData->AbstractCustomLevelInfo(),
+              static_cast<engine::Component*>(loaders.front()->CurrentLevel()));
+    EXPECT_NE(gameData->AbstractCustomLevelInfo(), nullptr);
     // The next level is practice_1, practice_2; one sub-level was just played, yet the next starts at 0.
     EXPECT_EQ(loaders.front()->Loaders().count("practice_1"), 1u);
     EXPECT_EQ(loaders.front()->Loaders().count("practice_2"), 0u);
