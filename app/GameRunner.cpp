@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/debug/DebugOption.h"
 #include "engine/debug/DebugOptionContainer.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
@@ -33,6 +34,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/UiPassBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataDirectory.h"
@@ -41,6 +43,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/SteadyClock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -60,6 +63,8 @@ namespace {
 
 /// A headless run with no end condition stops after this many frames.
 constexpr int kDefaultHeadlessFrames = 300;
+/// The built-in resource of the panel manager's template.
+constexpr const char* kUiManagerResource = "UIManager";
 /// Script waits and drags count frames of this length when the clock is real.
 constexpr float kRealFrameSeconds = 1.0f / 60.0f;
 /// Frames per second a window without vsync is held to when the platform names no target.
@@ -166,6 +171,8 @@ bool GameRunner::Start(std::string& error) {
     m_assets = std::make_shared<engine::AssetDatabase>(content);
     m_engine->AddSystem(m_assets);
     RegisterContentLoaders(*m_assets);
+    // UI images name content sprites by address; those of the label load with the content.
+    m_sprites->LoadLabel(*m_assets, "UiSprite");
     engine::SceneManager& scenes = engine::SceneManager::Install(*m_engine);
     scenes.SetAssetDatabase(m_assets);
     if (!scenes.LoadBuildList(content)) {
@@ -198,9 +205,16 @@ bool GameRunner::Start(std::string& error) {
         container.Bind<engine::InputSystem>().FromInstance(
             std::shared_ptr<engine::InputSystem>(input, [](engine::InputSystem*) {}));
     });
-    // The UI framework installs like a component installer on the application-wide context.
-    holder.Project().ComponentInstallers().push_back(
-        std::make_shared<ui::Installer>(nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
+    // The UI framework installs like a component installer on the application-wide context, with the
+    // panel manager's template (its UI camera, layers root and start panels).
+    auto uiManagerTemplate = m_assets->LoadResource<engine::ObjectTemplate>(kUiManagerResource);
+    if (!uiManagerTemplate) {
+        engine::Log::Error(
+            std::string("blockbout: no template resource '") + kUiManagerResource +
+            "' in the catalog; a bare panel manager without UI camera or start panels is made");
+    }
+    holder.Project().ComponentInstallers().push_back(std::make_shared<ui::Installer>(
+        std::move(uiManagerTemplate), m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
     // The platform side does not exist on the desktop: a simulated one answers the publisher's calls.
     publisher::SimulatedPlatformSettings publisherSettings;
     publisherSettings.channel = m_options.channel;
@@ -406,6 +420,48 @@ std::vector<std::string> GameRunner::ShownPanels() const {
     return panels;
 }
 
+bool GameRunner::PressDebugButton(const std::string& label, std::string& error) {
+    if (!m_debugConsole || !m_debugConsole->Enabled()) {
+        error = "the debug console is off (run with --debug)";
+        return false;
+    }
+    std::string buttons;
+    for (engine::DebugOption* option : m_debugConsole->ListedOptions()) {
+        if (option->Kind() != engine::DebugOptionKind::Button) {
+            continue;
+        }
+        if (option->Name() == label) {
+            option->Press();
+            return true;
+        }
+        buttons += (buttons.empty() ? "" : ", ") + option->Name();
+    }
+    error = "no debug button '" + label + "'; the console has " + (buttons.empty() ? "(none)" : buttons);
+    return false;
+}
+
+std::vector<std::string> GameRunner::ShownButtons() const {
+    std::vector<std::string> lines;
+    for (const ui::UIManager* manager : engine::FindObjectsOfType<ui::UIManager>()) {
+        for (const std::string& id : manager->ShownPanelIds()) {
+            const ui::UIPanel* panel = manager->TryGetPanel(id);
+            if (panel == nullptr) {
+                continue;
+            }
+            std::string names;
+            for (const engine::Button* button :
+                 panel->GetGameObject().GetComponentsInChildren<engine::Button>()) {
+                if (button->Enabled() && button->GetGameObject().ActiveInHierarchy() &&
+                    button->IsInteractable()) {
+                    names += (names.empty() ? "" : ", ") + button->GetGameObject().Name();
+                }
+            }
+            lines.push_back(id + ": " + (names.empty() ? "(none)" : names));
+        }
+    }
+    return lines;
+}
+
 std::vector<std::string> GameRunner::ShownModules() const {
     std::vector<std::string> modules;
     for (const framework::BaseModule* module : engine::FindObjectsOfType<framework::BaseModule>()) {
@@ -441,6 +497,7 @@ std::string GameRunner::Dump() const {
         out << "\n";
     };
     list("panels", ShownPanels());
+    list("buttons", ShownButtons());
     list("modules", ShownModules());
     list("states", CurrentStates());
     return out.str();

@@ -60,8 +60,11 @@ public:
     bool Screenshot(const std::string& path, std::string& error) override;
     std::vector<std::string> CurrentStates() const override;
     std::vector<std::string> ShownPanels() const override;
+    bool PressDebugButton(const std::string& label, std::string& error) override;
     std::string Dump() const override;
     std::vector<std::string> ShownModules() const;
+    /// Per shown panel, "id: name, name" of the buttons a tap can press now.
+    std::vector<std::string> ShownButtons() const;
 
 private:
     void RenderFrame();

@@ -101,6 +101,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_machine->SetEventSink([this](const AnimationEvent& event) {
         SendMessage(GetGameObject(), event.functionName, event.stringParameter, true);
     });
+    StateMachineCreated.Invoke(*m_machine);
 }
 
 void Animator::SetTrigger(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/time/Time.h"
@@ -53,6 +54,8 @@ public:
     bool IsControllerLoading() const { return m_controllerLoading; }
     /// The running graph, or null without a controller.
     AnimatorStateMachine* StateMachine() const { return m_machine.get(); }
+    /// Raised each time a controller has made a new running graph, before it is first evaluated.
+    Event<AnimatorStateMachine&> StateMachineCreated;
 
     /// A graph is bound and running: its parameters and states can be used.
     bool IsInitialized() const { return m_machine != nullptr; }

@@ -154,7 +154,10 @@ bool ReadList(const nlohmann::json& json, std::vector<T>& value, FieldReadContex
     bool read = true;
     for (std::size_t index = 0; index < json.size(); ++index) {
         FieldScope scope(context, std::to_string(index));
-        read = ReadFieldValue(json[index], items[index], context) && read;
+        // Read into a plain element first: a list of bools hands out proxies, not references.
+        T item{};
+        read = ReadFieldValue(json[index], item, context) && read;
+        items[index] = std::move(item);
     }
     if (read) {
         value = std::move(items);

@@ -164,3 +164,22 @@ TEST(AnimatorComponentTest, IkPassMovesTheLimbToTheGoal) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AnimatorComponentTest, ANewControllerAnnouncesItsMachineBeforeItRuns) {
+    engine::Engine engine;
+    auto* animator = GameObject::Create("Machine")->AddComponent<Animator>();
+    std::vector<engine::AnimatorStateMachine*> made;
+    animator->StateMachineCreated.Add([&made](engine::AnimatorStateMachine& machine) {
+        made.push_back(&machine);
+        EXPECT_FALSE(machine.HasStarted());
+    });
+    animator->SetController(Graph(R"({"layers": [{"states": [{"name": "idle"}]}]})"));
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front(), animator->StateMachine());
+    animator->SetController(nullptr);
+    EXPECT_EQ(made.size(), 1u) << "no machine, no announcement";
+}
+
+} // namespace
