@@ -2,6 +2,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentChecker.h"
 #include "engine/log/Log.h"
+#include "framework/utils/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ TEST(Content, EveryFileParsesAndEveryReferenceResolves) {
 // shown fails here, named.
 TEST(Content, EveryCatalogEntryLoadsThroughTheGamesLoaders) {
     engine::Log::SetConsoleEnabled(false);
+    // Templates name the game's layers, which the application defines before it loads anything.
+    framework::Layers::DefineProjectLayers();
     auto assets = std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
     app::RegisterContentLoaders(*assets);
     std::vector<engine::AssetOperationHandle> loads;
