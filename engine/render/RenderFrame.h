@@ -117,6 +117,8 @@ struct UiQuad {
     int clip = -1;
     /// Group alpha multiplied into the colour.
     float alpha = 1.0f;
+    /// Turn of the rect about its centre, in radians counter-clockwise (a rotated UI element).
+    float rotation = 0.0f;
 };
 
 /// A laid-out text drawn with its top-left corner at a point.

@@ -1,6 +1,8 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -27,6 +29,26 @@ Canvas* Graphic::GetCanvas() const {
         }
     }
     return nullptr;
+}
+
+void Graphic::SetMaterialKey(std::string key) {
+    m_materialKey = std::move(key);
+    SetMaterial(m_materialKey.empty() ? nullptr : std::make_shared<Material>(m_materialKey));
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    m_material = std::move(material);
+    m_ownsMaterial = false;
+}
+
+Material& Graphic::InstanceMaterial() {
+    if (!m_ownsMaterial) {
+        m_material = m_material != nullptr
+                         ? std::make_shared<Material>(*m_material)
+                         : std::make_shared<Material>(std::string(BuiltinShaders::kUiSprite));
+        m_ownsMaterial = true;
+    }
+    return *m_material;
 }
 
 Rect Graphic::DrawRect() const {

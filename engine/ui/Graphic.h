@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 struct UiDrawItem;
 
@@ -21,9 +23,17 @@ public:
     /// Whether pointer raycasts can hit it.
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
-    /// The material the renderer draws it with; empty for the default UI material.
+    /// The shader the renderer draws it with; empty for the default UI material. Setting a key gives
+    /// the graphic a fresh material of that shader.
     const std::string& MaterialKey() const { return m_materialKey; }
-    void SetMaterialKey(std::string key) { m_materialKey = std::move(key); }
+    void SetMaterialKey(std::string key);
+    /// The material drawn with, or null for the default UI material; it may be shared with others.
+    const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
+    void SetMaterial(std::shared_ptr<Material> material);
+    /// The graphic's own copy of its material (of the default UI shader when it has none), made on the
+    /// first call and kept, so setting its properties touches no other graphic and repeated calls copy
+    /// nothing more.
+    Material& InstanceMaterial();
     const Color& Tint() const { return m_tint; }
     void SetTint(const Color& tint) { m_tint = tint; }
 
@@ -48,6 +58,8 @@ private:
     Color m_tint = Color::White;
     bool m_raycastTarget = true;
     std::string m_materialKey;
+    std::shared_ptr<Material> m_material;
+    bool m_ownsMaterial = false;
 };
 
 } // namespace engine

@@ -27,6 +27,7 @@ UiDrawItem MakeItem(const UiGraphicEntry& entry) {
     item.color = graphic.GetColor() * multiplier;
     item.clip = entry.clip;
     item.materialKey = graphic.MaterialKey();
+    item.material = graphic.GetMaterial();
     item.textTint = multiplier;
     graphic.FillDrawItem(item);
     return item;

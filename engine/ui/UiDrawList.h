@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@
 
 namespace engine {
 
+class Material;
+
 /// What kind of graphic a draw item is.
 enum class UiDrawKind { Image, RawImage, Text };
 
 /// One graphic to draw, in screen pixels, with everything the renderer needs and no engine pointers
-/// except the opaque texture hook of a raw image.
+/// except the opaque texture hook of a raw image and the graphic's material.
 struct UiDrawItem {
     UiDrawKind kind = UiDrawKind::Image;
     /// Instance id of the graphic's game object.
@@ -32,6 +35,8 @@ struct UiDrawItem {
     /// Scissor in screen pixels from masks above it; none when unclipped.
     std::optional<Rect> clip;
     std::string materialKey;
+    /// The graphic's material (a gradient, say); null for the default UI material.
+    std::shared_ptr<const Material> material;
     /// Canvas units to screen pixels at the graphic (its world scale), so text is laid out at the size drawn.
     float pixelScale = 1.0f;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRegistry.h"
@@ -151,3 +152,30 @@ TEST_F(UiPassBuilderTest, SteadyTextIsLaidOutOnceAndMeasuredWithTheFonts) {
 }
 
 } // namespace
+
+TEST_F(UiPassBuilderTest, ATurnedImageKeepsItsSizeAndTurnAndAGraphicsMaterialRidesAlong) {
+    engine::Canvas& canvas = MakeCanvas();
+    engine::Image& handle = MakeImage("Handle", canvas.GetTransform(), {200, 40});
+    handle.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    handle.SetMaterialKey("Gradient");
+    engine::Image& plain = MakeImage("Plain", canvas.GetTransform(), {200, 40});
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    const auto& turned = std::get<engine::UiQuad>(frame.ui[0].items[0]);
+    EXPECT_NEAR(turned.rotation, 1.5707963f, 1e-4f);
+    EXPECT_NEAR(turned.rect.width, 100.0f, 1e-3f) << "its own width, not its bounds";
+    EXPECT_NEAR(turned.rect.height, 20.0f, 1e-3f);
+    ASSERT_NE(turned.material, nullptr);
+    EXPECT_EQ(turned.material->ShaderName(), "Gradient");
+    const auto& unturned = std::get<engine::UiQuad>(frame.ui[0].items[1]);
+    EXPECT_FLOAT_EQ(unturned.rotation, 0.0f);
+    EXPECT_EQ(unturned.material, nullptr);
+
+    engine::Material& own = plain.InstanceMaterial();
+    EXPECT_EQ(&plain.InstanceMaterial(), &own) << "the own copy is made once";
+    engine::Material& copy = handle.InstanceMaterial();
+    copy.SetInt("_Colors", 3);
+    EXPECT_EQ(handle.GetMaterial()->GetInt("_Colors"), 3);
+    EXPECT_EQ(copy.ShaderName(), "Gradient") << "the copy keeps the shader";
+}
