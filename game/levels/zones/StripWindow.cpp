@@ -18,7 +18,8 @@ std::vector<StripWindow::Cell> StripWindow::Layout(int cellCount, int first, int
         const int number = start + i;
         const bool cutBefore = i == 0 && start > first;
         const bool cutAfter = i == cellCount - 1 && start + cellCount - 1 < last;
-        cells[static_cast<std::size_t>(i)] = {cutBefore || cutAfter ? CellKind::Dots : CellKind::Number, number};
+        cells[static_cast<std::size_t>(i)] = {cutBefore || cutAfter ? CellKind::Dots : CellKind::Number,
+                                              number};
     }
     return cells;
 }

@@ -47,7 +47,8 @@ int SublevelsWidget::SubLevelsCount() const {
     if (m_gameCoreConfig == nullptr || m_gameCoreConfig->GetLevelsConfig() == nullptr) {
         return 0;
     }
-    return static_cast<int>(m_gameCoreConfig->GetLevelsConfig()->GetLevelConfig(LevelIndex()).SubLevels.size());
+    return static_cast<int>(
+        m_gameCoreConfig->GetLevelsConfig()->GetLevelConfig(LevelIndex()).SubLevels.size());
 }
 
 void SublevelsWidget::Start() {

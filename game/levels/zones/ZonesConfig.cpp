@@ -28,11 +28,12 @@ const auto kZoneItemFields = engine::FieldRegistration<ZoneItem>("ZoneItem")
                                  .Field("CellBgGradient", &ZoneItem::CellBgGradient)
                                  .Field("EnvironmentSceneName", &ZoneItem::EnvironmentSceneName);
 
-const engine::EnumRegistration<ZoneFlag::SpritesFlag> kSpritesFlagNames({{"Chest", ZoneFlag::SpritesFlag::Chest},
-                                                                        {"Ramp", ZoneFlag::SpritesFlag::Ramp},
-                                                                        {"Shield", ZoneFlag::SpritesFlag::Shield},
-                                                                        {"Spikes", ZoneFlag::SpritesFlag::Spikes},
-                                                                        {"Skull", ZoneFlag::SpritesFlag::Skull}});
+const engine::EnumRegistration<ZoneFlag::SpritesFlag>
+    kSpritesFlagNames({{"Chest", ZoneFlag::SpritesFlag::Chest},
+                       {"Ramp", ZoneFlag::SpritesFlag::Ramp},
+                       {"Shield", ZoneFlag::SpritesFlag::Shield},
+                       {"Spikes", ZoneFlag::SpritesFlag::Spikes},
+                       {"Skull", ZoneFlag::SpritesFlag::Skull}});
 
 const auto kZoneFlagFields = engine::FieldRegistration<ZoneFlag>("ZoneFlag")
                                  .Field("LevelId", &ZoneFlag::LevelId)
@@ -75,11 +76,12 @@ engine::Gradient GradientFrom(const nlohmann::json& json) {
 std::string ZoneItem::ToString() const {
     std::string samples;
     for (int i = 0; i < 10; ++i) {
-        samples += "<color=#" + CellBgGradient.Evaluate(static_cast<float>(i) * 0.1f).ToHexRGBA() + ">i</color>";
+        samples +=
+            "<color=#" + CellBgGradient.Evaluate(static_cast<float>(i) * 0.1f).ToHexRGBA() + ">i</color>";
     }
-    return "[ZoneItem LevelsCount=" + std::to_string(LevelsCount) + " MinLevelIndex=" +
-           std::to_string(MinLevelIndex) + " MaxLevelIndex=" + std::to_string(MaxLevelIndex) +
-           " CellBgGradient=" + samples + "]";
+    return "[ZoneItem LevelsCount=" + std::to_string(LevelsCount) +
+           " MinLevelIndex=" + std::to_string(MinLevelIndex) +
+           " MaxLevelIndex=" + std::to_string(MaxLevelIndex) + " CellBgGradient=" + samples + "]";
 }
 
 void to_json(nlohmann::json& json, const ZoneItem& zone) {
@@ -130,10 +132,11 @@ void ZonesConfig::Read(const nlohmann::json& fields, engine::AssetReadContext& c
 }
 
 std::vector<framework::RemoteFieldSlot> ZonesConfig::RemoteFields() {
-    return {Slot(std::make_shared<framework::RemoteJSONField<std::vector<ZoneItem>>>("group_of_levels"),
-                 m_zoneItems),
-            Slot(std::make_shared<framework::RemoteJSONField<std::vector<ZoneFlag>>>("levels_with_special_label"),
-                 m_zoneFlag)};
+    return {
+        Slot(std::make_shared<framework::RemoteJSONField<std::vector<ZoneItem>>>("group_of_levels"),
+             m_zoneItems),
+        Slot(std::make_shared<framework::RemoteJSONField<std::vector<ZoneFlag>>>("levels_with_special_label"),
+             m_zoneFlag)};
 }
 
 ZoneItem* ZonesConfig::GetZoneItem(int levelIndex) {

@@ -46,7 +46,8 @@ void ZonesWidget::ShowWidget(std::shared_ptr<ui::UIPanelData> widgetData, bool i
     if (zone == nullptr) {
         return;
     }
-    const int levels = zone->IsEndless ? current + ZonesConfig::ENDLESS_LEVELS_COUNT_OFFSET : zone->LevelsCount;
+    const int levels =
+        zone->IsEndless ? current + ZonesConfig::ENDLESS_LEVELS_COUNT_OFFSET : zone->LevelsCount;
     const int first = zone->MinLevelIndex + 1;
     if (ZonesWidgetZoneCell* cell = m_zonesWidgetZoneCellCurrent.Get()) {
         cell->Setup(*zone, 0);
@@ -56,8 +57,8 @@ void ZonesWidget::ShowWidget(std::shared_ptr<ui::UIPanelData> widgetData, bool i
             cell->Setup(*next, 1);
         }
     }
-    const auto cells =
-        StripWindow::Layout(static_cast<int>(m_zonesWidgetLevelCells.size()), first, first + levels - 1, current + 1);
+    const auto cells = StripWindow::Layout(static_cast<int>(m_zonesWidgetLevelCells.size()), first,
+                                           first + levels - 1, current + 1);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         ZonesWidgetLevelCell* cell = m_zonesWidgetLevelCells[i].Get();
         if (cell == nullptr) {

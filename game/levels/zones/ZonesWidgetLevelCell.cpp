@@ -61,7 +61,8 @@ void ZonesWidgetLevelCell::SetupLevel(int levelNumber, int currentUserIndex, con
 }
 
 void ZonesWidgetLevelCell::ShowFlag(const std::string& levelId, Flag flag) {
-    const ZonesConfig::ZoneFlag* zoneFlag = m_zonesConfig != nullptr ? m_zonesConfig->FindZoneFlag(levelId) : nullptr;
+    const ZonesConfig::ZoneFlag* zoneFlag =
+        m_zonesConfig != nullptr ? m_zonesConfig->FindZoneFlag(levelId) : nullptr;
     if (zoneFlag == nullptr) {
         return;
     }
@@ -97,12 +98,13 @@ void ZonesWidgetLevelCell::StartBounce() {
     }
     transform->SetPosition(m_startPosition);
     const engine::AnimationCurve curve = m_scaleAnimationCurve;
-    m_animationBounce = engine::Tween::To([transform] { return transform->LocalPosition(); },
-                                          [transform](const glm::vec3& value) { transform->SetLocalPosition(value); },
-                                          glm::vec3(m_endValue.x, m_endValue.y, 0.0f), m_duration)
-                            .SetEase([curve](float t) { return curve.Evaluate(t); })
-                            .SetLoops(-1)
-                            .SetTarget(image->Lifetime());
+    m_animationBounce =
+        engine::Tween::To([transform] { return transform->LocalPosition(); },
+                          [transform](const glm::vec3& value) { transform->SetLocalPosition(value); },
+                          glm::vec3(m_endValue.x, m_endValue.y, 0.0f), m_duration)
+            .SetEase([curve](float t) { return curve.Evaluate(t); })
+            .SetLoops(-1)
+            .SetTarget(image->Lifetime());
 }
 
 void ZonesWidgetLevelCell::OnDestroy() {

@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-const auto kType = engine::TypeRegistration<ZonesWidgetZoneCell>("ZonesWidgetZoneCell").Base<engine::Behaviour>();
+const auto kType =
+    engine::TypeRegistration<ZonesWidgetZoneCell>("ZonesWidgetZoneCell").Base<engine::Behaviour>();
 const auto kFields = engine::FieldRegistration<ZonesWidgetZoneCell>("ZonesWidgetZoneCell")
                          .Field("m_bgImage", &ZonesWidgetZoneCell::m_bgImage)
                          .Field("m_iconImage", &ZonesWidgetZoneCell::m_iconImage);
@@ -20,7 +21,8 @@ void ZonesWidgetZoneCell::Setup(const ZonesConfig::ZoneItem& zoneItem, int index
         MaskableGraphicExt::SetupBgGradient(*background, zoneItem);
     }
     if (engine::Image* icon = m_iconImage.Get()) {
-        icon->SetSprite(indexSprite == 0 ? zoneItem.PrevIconSprite : zoneItem.NextIconSprite, icon->SpriteSize());
+        icon->SetSprite(indexSprite == 0 ? zoneItem.PrevIconSprite : zoneItem.NextIconSprite,
+                        icon->SpriteSize());
         icon->SetNativeSize();
     }
 }

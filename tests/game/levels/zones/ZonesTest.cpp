@@ -32,7 +32,8 @@ namespace {
 
 using Kind = StripWindow::CellKind;
 
-engine::Gradient Gradient(std::vector<engine::GradientColorKey> colors, std::vector<engine::GradientAlphaKey> alphas) {
+engine::Gradient Gradient(std::vector<engine::GradientColorKey> colors,
+                          std::vector<engine::GradientAlphaKey> alphas) {
     engine::Gradient gradient;
     gradient.SetKeys(std::move(colors), std::move(alphas));
     return gradient;
@@ -88,8 +89,8 @@ protected:
     }
 
     static engine::GameObject* Ui(const std::string& name, engine::GameObject* parent = nullptr) {
-        return engine::GameObject::Create<engine::RectTransform>(name,
-                                                                 parent != nullptr ? &parent->GetTransform() : nullptr);
+        return engine::GameObject::Create<engine::RectTransform>(
+            name, parent != nullptr ? &parent->GetTransform() : nullptr);
     }
 
     template <typename Cell>
@@ -168,8 +169,9 @@ TEST_F(ZonesTest, LookupsFindEachLevelsZoneAndTheEndlessZoneHoldsEveryLaterLevel
         int min;
         int max;
     };
-    for (const Case& c : {Case{0, "Meadow", 0, 9}, Case{9, "Meadow", 0, 9}, Case{10, "Desert", 10, 29},
-                          Case{29, "Desert", 10, 29}, Case{35, "Night", 30, 74}, Case{500, "Night", 30, 539}}) {
+    for (const Case& c :
+         {Case{0, "Meadow", 0, 9}, Case{9, "Meadow", 0, 9}, Case{10, "Desert", 10, 29},
+          Case{29, "Desert", 10, 29}, Case{35, "Night", 30, 74}, Case{500, "Night", 30, 539}}) {
         const ZonesConfig::ZoneItem* zone = m_zones->GetZoneItem(c.levelIndex);
         ASSERT_NE(zone, nullptr) << c.levelIndex;
         EXPECT_EQ(zone->EnvironmentSceneName, c.scene) << c.levelIndex;
@@ -177,7 +179,8 @@ TEST_F(ZonesTest, LookupsFindEachLevelsZoneAndTheEndlessZoneHoldsEveryLaterLevel
         EXPECT_EQ(zone->MaxLevelIndex, c.max) << c.levelIndex;
     }
     EXPECT_EQ(m_zones->GetNextZoneItem(5)->EnvironmentSceneName, "Desert");
-    EXPECT_EQ(m_zones->GetNextZoneItem(100)->EnvironmentSceneName, "Meadow") << "after the last comes the first";
+    EXPECT_EQ(m_zones->GetNextZoneItem(100)->EnvironmentSceneName, "Meadow")
+        << "after the last comes the first";
     ZonesConfig::ZoneItem stranger;
     EXPECT_EQ(m_zones->GetNextZoneItem(&stranger)->EnvironmentSceneName, "Meadow");
     const ZonesConfig::ZoneItem* second = m_zones->GetZoneByIndex(1);
@@ -274,7 +277,8 @@ TEST_F(ZonesTest, AFiveLevelZoneHidesTheSpareCells) {
     ZonesWidget* strip = MakeZoneStrip(7);
     SetLevel(2);
     strip->ShowWidget(nullptr, true);
-    EXPECT_EQ(Texts(strip->m_zonesWidgetLevelCells), (std::vector<std::string>{"1", "2", "3", "4", "5", "-", "-"}));
+    EXPECT_EQ(Texts(strip->m_zonesWidgetLevelCells),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "-", "-"}));
 }
 
 TEST_F(ZonesTest, TheSubLevelStripPlaysTheCompletionOfTheSubLevelJustWonOnEveryLevel) {
@@ -311,14 +315,16 @@ TEST_F(ZonesTest, TheSubLevelStripPlaysTheCompletionOfTheSubLevelJustWonOnEveryL
     strip->HideWidget(true);
     SetLevel(3, 2);
     m_hub->OnStateEnter(state);
-    EXPECT_EQ(strip->m_subLevelCells[1]->m_animator->GetBool("is_completed"), false) << "a hidden strip listens no more";
+    EXPECT_EQ(strip->m_subLevelCells[1]->m_animator->GetBool("is_completed"), false)
+        << "a hidden strip listens no more";
 }
 
 TEST_F(ZonesTest, AGradientFillsItsSlotsAndAStripSetUpAgainKeepsOneMaterialCopy) {
     engine::Material material("Gradient");
-    MaterialExtension::SetGradient(material,
-                                   Gradient({{engine::Color::Red, 0.0f}, {engine::Color::Green, 0.4f}, {engine::Color::Blue, 1.0f}},
-                                            {{1.0f, 0.0f}, {0.5f, 1.0f}}));
+    MaterialExtension::SetGradient(
+        material,
+        Gradient({{engine::Color::Red, 0.0f}, {engine::Color::Green, 0.4f}, {engine::Color::Blue, 1.0f}},
+                 {{1.0f, 0.0f}, {0.5f, 1.0f}}));
     EXPECT_EQ(material.GetInt("_Colors"), 3);
     EXPECT_EQ(material.GetInt("_Alphas"), 2);
     EXPECT_EQ(material.GetColor("_Color1"), engine::Color::Green);
@@ -326,7 +332,8 @@ TEST_F(ZonesTest, AGradientFillsItsSlotsAndAStripSetUpAgainKeepsOneMaterialCopy)
     EXPECT_FLOAT_EQ(material.GetFloat("_Alpha1"), 0.5f);
     EXPECT_FLOAT_EQ(material.GetFloat("_AlphaTime1"), 1.0f);
     for (int k = 3; k < 8; ++k) {
-        EXPECT_EQ(material.GetColor("_Color" + std::to_string(k)), engine::Color(1.0f, 0.0f, 1.0f, 1.0f)) << k;
+        EXPECT_EQ(material.GetColor("_Color" + std::to_string(k)), engine::Color(1.0f, 0.0f, 1.0f, 1.0f))
+            << k;
         EXPECT_FLOAT_EQ(material.GetFloat("_ColorTime" + std::to_string(k)), -1.0f) << k;
     }
     for (int k = 2; k < 8; ++k) {
