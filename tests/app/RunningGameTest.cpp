@@ -37,6 +37,9 @@ TEST_F(RunningGameTest, ThePanelManagerComesFromItsTemplateWithItsUiCameraLayers
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetGameObject().Name(), "UIManager");
     ASSERT_NE(manager->UiCamera(), nullptr);
+    EXPECT_EQ(manager->UiCamera()->RenderType(), engine::CameraRenderType::Overlay)
+        << "a base camera would draw the world again";
+    EXPECT_EQ(manager->UiCamera()->CullingMask(), engine::Layers::GetMask({"UI", "UI3D"}));
     ASSERT_NE(manager->m_layersRoot.Get(), nullptr);
     start.Run();
     start.runner.RunFrames(60);
