@@ -52,10 +52,17 @@ const auto kCameraFields =
         .Property<float>("farClip", [](Camera& c, const float& v) { c.Settings().farClip = v; })
         .Property<CameraClear>("clear", [](Camera& c, const CameraClear& v) { c.Settings().clear = v; })
         .Property<Color>("backgroundColor",
-                         [](Camera& c, const Color& v) { c.Settings().backgroundColor = v; });
+                         [](Camera& c, const Color& v) { c.Settings().backgroundColor = v; })
+        .Property<bool>("renderShadows", [](Camera& c, const bool& v) { c.Settings().renderShadows = v; });
 
-const auto kLightFields =
-    FieldRegistration<Light>().Field("color", &Light::color).Field("intensity", &Light::intensity);
+const EnumRegistration<LightShadows>
+    kShadowNames({{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+
+const auto kLightFields = FieldRegistration<Light>()
+                              .Field("color", &Light::color)
+                              .Field("intensity", &Light::intensity)
+                              .Field("shadows", &Light::shadows)
+                              .Field("shadowStrength", &Light::shadowStrength);
 
 const auto kMeshFilterFields = FieldRegistration<MeshFilter>().Property<std::string>(
     "builtinMesh", [](MeshFilter& filter, const std::string& name) {

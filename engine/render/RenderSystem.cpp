@@ -54,7 +54,8 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
     frame.light.intensity = 0.0f;
     if (!m_lights.empty()) {
         const Light& light = *m_lights.front();
-        frame.light = {light.GetTransform().Forward(), light.color, light.intensity};
+        frame.light = {light.GetTransform().Forward(), light.color, light.intensity,
+                       light.shadows != LightShadows::None, std::clamp(light.shadowStrength, 0.0f, 1.0f)};
     }
     for (const MeshRenderer* renderer : m_renderers) {
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
@@ -86,7 +87,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
     }
 }
 
-void RenderSystem::Render(Renderer& renderer) {
+void RenderSystem::Render(RenderBackend& renderer) {
     BuildFrame(m_frame);
     renderer.Render(m_frame, m_screenSize);
 }

@@ -6,9 +6,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderFrameSource.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ public:
     /// Fills the frame from the registered objects (UI and lines are the caller's to add).
     void BuildFrame(RenderFrame& frame) const;
     /// Builds the frame and draws it.
-    void Render(Renderer& renderer);
+    void Render(RenderBackend& renderer);
 
     const std::vector<Camera*>& Cameras() const { return m_cameras; }
 

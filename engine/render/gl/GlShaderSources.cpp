@@ -23,9 +23,13 @@ uniform vec4 uBaseColor;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vDiffuse;
+out vec3 vWorld;
+out vec4 vShadowCoord;
 
 void main() {
 #ifdef INSTANCED
@@ -35,14 +39,45 @@ void main() {
     mat4 world = uWorld;
     vec4 color = aColor * uBaseColor;
 #endif
+    vec4 worldPosition = world * vec4(aPosition, 1.0);
+    vDiffuse = vec3(0.0);
+    vShadowCoord = vec4(0.0);
     if (uLit != 0) {
         vec3 normal = normalize(mat3(world) * aNormal);
-        float diffuse = max(dot(normal, -uLightDirection), 0.0);
-        color.rgb *= uAmbient + uLightColor * diffuse;
+        float facing = dot(normal, -uLightDirection);
+        vDiffuse = uLightColor * max(facing, 0.0);
+        // Looked up a little off the surface, more where the light grazes it, so it does not shadow itself.
+        float offset = uShadowNormalOffset * (1.0 - max(facing, 0.0));
+        vShadowCoord = uShadowMatrix * vec4(worldPosition.xyz + normal * offset, 1.0);
     }
     vColor = color;
     vUv = aUv.xy;
-    gl_Position = uViewProjection * world * vec4(aPosition, 1.0);
+    vWorld = worldPosition.xyz;
+    gl_Position = uViewProjection * worldPosition;
+}
+)";
+
+constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+#ifdef INSTANCED
+layout(location = 4) in mat4 aWorld;
+#else
+uniform mat4 uWorld;
+#endif
+uniform mat4 uLightViewProjection;
+
+void main() {
+#ifdef INSTANCED
+    mat4 world = aWorld;
+#else
+    mat4 world = uWorld;
+#endif
+    gl_Position = uLightViewProjection * world * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kShadowFragment = R"(
+void main() {
 }
 )";
 
@@ -66,6 +101,37 @@ in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
+#ifdef MESH
+in vec3 vDiffuse;
+in vec3 vWorld;
+in vec4 vShadowCoord;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform vec3 uShadowOrigin;
+uniform vec3 uShadowAxis;
+uniform float uShadowDistance;
+uniform float uMaskWeight;
+uniform vec4 uMaskColor;
+
+// The share of the light that reaches the point: four filtered lookups around it.
+float LightReaching() {
+    if (uShadows == 0 || dot(vWorld - uShadowOrigin, uShadowAxis) > uShadowDistance) {
+        return 1.0;
+    }
+    vec3 coord = vShadowCoord.xyz / vShadowCoord.w;
+    if (coord.x < 0.0 || coord.x > 1.0 || coord.y < 0.0 || coord.y > 1.0 || coord.z > 1.0) {
+        return 1.0;
+    }
+    float t = uShadowTexel * 0.5;
+    float lit = texture(uShadowMap, coord + vec3(-t, -t, 0.0)) + texture(uShadowMap, coord + vec3(t, -t, 0.0)) +
+                texture(uShadowMap, coord + vec3(-t, t, 0.0)) + texture(uShadowMap, coord + vec3(t, t, 0.0));
+    return mix(1.0, lit * 0.25, uShadowStrength);
+}
+#endif
 #ifdef GRADIENT
 uniform vec4 uColors[8];
 uniform float uColorTimes[8];
@@ -117,6 +183,12 @@ void main() {
     float t = clamp(vUv.x, 0.0, 1.0);
     color *= vec4(GradientColor(t), GradientAlpha(t));
 #endif
+#ifdef MESH
+    if (uLit != 0) {
+        color.rgb *= uAmbient + vDiffuse * LightReaching();
+    }
+    color.rgb = mix(color.rgb, uMaskColor.rgb, clamp(uMaskWeight, 0.0, 1.0) * uMaskColor.a);
+#endif
     fragColor = color;
 }
 )";
@@ -131,8 +203,20 @@ std::string GlShaderSources::UiVertex() {
     return std::string(kVersion) + kUiVertex;
 }
 
-std::string GlShaderSources::Fragment(bool gradient) {
+std::string GlShaderSources::MeshFragment(bool gradient) {
+    return std::string(kVersion) + "#define MESH\n" + (gradient ? "#define GRADIENT\n" : "") + kFragment;
+}
+
+std::string GlShaderSources::UiFragment(bool gradient) {
     return std::string(kVersion) + (gradient ? "#define GRADIENT\n" : "") + kFragment;
+}
+
+std::string GlShaderSources::ShadowVertex(bool instanced) {
+    return std::string(kVersion) + (instanced ? "#define INSTANCED\n" : "") + kShadowVertex;
+}
+
+std::string GlShaderSources::ShadowFragment() {
+    return std::string(kVersion) + kShadowFragment;
 }
 
 } // namespace engine

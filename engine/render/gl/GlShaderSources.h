@@ -9,8 +9,13 @@ struct GlShaderSources {
     /// The mesh vertex stage; instanced adds per-instance world matrix, colour and transition.
     static std::string MeshVertex(bool instanced);
     static std::string UiVertex();
-    /// Texture x colour, optionally times the material gradient.
-    static std::string Fragment(bool gradient);
+    /// Texture x colour, optionally times the material gradient; lit meshes take the light (with the
+    /// shadow map's share of it) and the mask colour by "MaskWeight".
+    static std::string MeshFragment(bool gradient);
+    static std::string UiFragment(bool gradient);
+    /// The depth-only stages of the shadow map.
+    static std::string ShadowVertex(bool instanced);
+    static std::string ShadowFragment();
 };
 
 } // namespace engine

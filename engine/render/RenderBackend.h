@@ -12,12 +12,12 @@
 namespace engine {
 
 /// Draws frames. Backends: NullRenderer (headless, records what was drawn) and GlRenderer.
-class Renderer {
+class RenderBackend {
 public:
-    virtual ~Renderer() = default;
-    Renderer() = default;
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    virtual ~RenderBackend() = default;
+    RenderBackend() = default;
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
 
     /// Draws a frame in FramePlan order; screenSize is the screen's drawable size in pixels.
     virtual void Render(const RenderFrame& frame, glm::ivec2 screenSize) = 0;
