@@ -18,6 +18,23 @@ std::string TypeName(std::type_index type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
+std::string SimpleTypeName(std::type_index type) {
+    const std::string name = TypeName(type);
+    // The last qualifier outside template arguments ends the scopes.
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '<') {
+            ++depth;
+        } else if (name[i] == '>') {
+            --depth;
+        } else if (depth == 0 && name.compare(i, 2, "::") == 0) {
+            start = i + 2;
+        }
+    }
+    return name.substr(start);
+}
+
 std::string DescribeType(std::type_index type, std::string_view id) {
     std::string text(1, '\'');
     text.append(TypeName(type)).append(1, '\'');

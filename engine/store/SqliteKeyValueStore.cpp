@@ -57,7 +57,8 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 } // namespace
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file,
+                                                               std::chrono::milliseconds busyTimeout) {
     sqlite3* database = nullptr;
     const int opened =
         sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -69,7 +70,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
     }
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(file, database));
     // Another process (a save inspector) may hold the lock briefly; wait for it, not for ever.
-    sqlite3_busy_timeout(database, 1000);
+    sqlite3_busy_timeout(database, static_cast<int>(busyTimeout.count()));
 
     // Check before anything writes: a file that is not a database, or a damaged one, holds the
     // player's save and must stay as it is.

@@ -2,6 +2,7 @@
 
 #include "engine/store/KeyValueStore.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,9 +19,13 @@ namespace engine {
 /// transaction of its own in a write-ahead journal, so a crash leaves the old value or the new one.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
+    /// How long a read or write waits for another process (a save inspector) to release the file.
+    static constexpr std::chrono::milliseconds DefaultBusyTimeout{1000};
+
     /// Opens the file, creating it and the table when missing. Null when it cannot be opened, is not a
     /// database or is damaged; the reason is logged with the path and the file is left untouched.
-    static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<SqliteKeyValueStore>
+    Open(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout = DefaultBusyTimeout);
     ~SqliteKeyValueStore() override;
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;

@@ -22,7 +22,7 @@ protected:
             engine::Object::Destroy(&GetGameObject());
             return;
         }
-        GetGameObject().SetName(engine::TypeName<T>());
+        GetGameObject().SetName(engine::SimpleTypeName<T>());
         s_instance = self;
         engine::GameObject::DontDestroyOnLoad(GetGameObject());
     }

@@ -18,8 +18,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
     EXPECT_EQ(o.seed, -7);
     EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.contentDir, "c");
     EXPECT_EQ(o.channel, "oppo");
     EXPECT_EQ(o.platform, "iphone");
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.logFile, "l.txt");
     EXPECT_TRUE(o.debug);
     EXPECT_EQ(o.width, 320);
     EXPECT_EQ(o.height, 480);

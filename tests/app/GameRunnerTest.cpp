@@ -30,8 +30,9 @@ TEST_F(GameRunnerTest, HeadlessScreenshotFailsWithAReasonAndMissingContentIsRefu
     app::GameRunner runner(HeadlessOptions(m_dataDir));
     std::string error;
     ASSERT_TRUE(runner.Start(error)) << error;
-    EXPECT_FALSE(runner.Screenshot("/tmp/never.png", error));
+    EXPECT_FALSE(runner.Screenshot((m_dataDir / "never.png").string(), error));
     EXPECT_NE(error.find("headless"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_dataDir / "never.png"));
 
     app::Options options = HeadlessOptions(m_dataDir);
     options.contentDir = (m_dataDir / "no-such-content").string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "tests/support/TempDirectory.h"
 
 #include <filesystem>
 #include <string>
@@ -20,17 +21,11 @@ inline Options HeadlessOptions(const std::filesystem::path& dataDir) {
     return options;
 }
 
-/// Gives each test a data folder of its own (tests run in their own processes under ctest -j) and
-/// removes it afterwards.
+/// Gives each test a fresh data folder of its own, removed afterwards.
 class DataDirTest : public ::testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
-
-    std::filesystem::path m_dataDir =
-        std::filesystem::temp_directory_path() /
-        ("blockbout-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDirectory m_directory;
+    const std::filesystem::path& m_dataDir = m_directory.Path();
 };
 
 } // namespace app::testing

@@ -87,18 +87,36 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheMainModuleInTheGameScene) {
         << "the splash plays its 2.5 s first";
 }
 
+/// The loaders below the scene's root objects.
+std::size_t CoreLoadersIn(const engine::Scene& scene) {
+    std::size_t loaders = 0;
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        loaders += root->GetComponentsInChildren<framework::CoreLoader>(true).size();
+    }
+    return loaders;
+}
+
 TEST_F(StartupTest, ASecondCoreLoaderDestroysItself) {
     HeadlessStart start(m_dataDir);
     start.Run();
+    ASSERT_TRUE(HeadlessStart::Finished());
     framework::CoreLoader* first = framework::CoreLoader::s_instance.Get();
+    std::size_t loadersOnLoad = 0;
+    const engine::EventHandlerId listener =
+        start.Scenes().sceneLoaded.Add([&loadersOnLoad](engine::Scene scene, engine::LoadSceneMode) {
+            if (scene.BuildIndex() == 0) {
+                loadersOnLoad = CoreLoadersIn(scene);
+            }
+        });
     start.Scenes().LoadSceneAsync(0, engine::LoadSceneParameters{engine::LoadSceneMode::Additive, {}});
     start.runner.RunFrames(5);
-    std::size_t loaders = 0;
-    for (engine::GameObject* root : start.Scenes().GetSceneByBuildIndex(0).GetRootGameObjects()) {
-        loaders += root->GetComponentsInChildren<framework::CoreLoader>(true).size();
-    }
-    EXPECT_EQ(loaders, 0u);
+    start.Scenes().sceneLoaded.Remove(listener);
+
+    EXPECT_EQ(loadersOnLoad, 1u) << "the start scene came back with its own loader";
+    ASSERT_TRUE(start.Scenes().GetSceneByBuildIndex(0).IsValid());
+    EXPECT_EQ(CoreLoadersIn(start.Scenes().GetSceneByBuildIndex(0)), 0u);
     EXPECT_EQ(framework::CoreLoader::s_instance.Get(), first);
+    EXPECT_TRUE(HeadlessStart::Finished()) << "the first loader is untouched";
 }
 
 TEST_F(StartupTest, AFirstStartWritesEveryDataModelAndASecondStartReadsThem) {

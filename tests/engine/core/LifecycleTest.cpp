@@ -132,18 +132,20 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
 TEST_F(LifecycleTest, DestroyImmediateDuringUpdateSkipsTheVictimAndExpiresAtOnce) {
     Recorder* killer = AddRecorder(GameObject::Create("Killer"), "K");
     GameObject* victim = GameObject::Create("Victim");
-    Recorder* victimRecorder = AddRecorder(victim, "V");
+    const Handle<Recorder> victimRecorder(AddRecorder(victim, "V"));
     const std::weak_ptr<void> lifetime = victim->Lifetime();
     engine.Step();
     journal.Take();
 
-    killer->onUpdate = [victim, &lifetime](Recorder&) {
+    bool expiredAtOnce = false;
+    killer->onUpdate = [victim, &lifetime, &expiredAtOnce](Recorder&) {
         Object::DestroyImmediate(victim);
-        EXPECT_TRUE(lifetime.expired());
+        expiredAtOnce = lifetime.expired();
     };
     engine.Step();
     EXPECT_EQ(journal.Take(), "K.FixedUpdate V.FixedUpdate K.Update V.OnDisable V.OnDestroy K.LateUpdate");
-    EXPECT_TRUE(victimRecorder == nullptr || lifetime.expired());
+    EXPECT_TRUE(expiredAtOnce) << "expired inside the update that destroyed it";
+    EXPECT_EQ(victimRecorder.Get(), nullptr);
 }
 
 TEST_F(LifecycleTest, DestroyingAnObjectTakesItsChildrenAndComponents) {

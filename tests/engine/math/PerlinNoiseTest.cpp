@@ -28,7 +28,14 @@ TEST(PerlinNoiseTest, LatticePointsAndBadInput) {
     EXPECT_FLOAT_EQ(engine::PerlinNoise(3.0f, -7.0f), 0.5f);
     EXPECT_FLOAT_EQ(engine::PerlinNoise(std::numeric_limits<float>::quiet_NaN(), 1.0f), 0.5f);
     EXPECT_FLOAT_EQ(engine::PerlinNoise(1e30f, 1.0f), 0.5f);
-    EXPECT_EQ(engine::PerlinNoise(12.34f, 56.78f), engine::PerlinNoise(12.34f, 56.78f));
+}
+
+TEST(PerlinNoiseTest, ValuesArePinnedSoEveryPlatformAndRunDrawsTheSame) {
+    // On the row y = 0 only the two lower corners count: gradients (1, 1) at (0, 0) and (0, 1) at
+    // (1, 0) give 0.5 + 0.5 * (0.25 * (1 - fade(0.25))) with fade(0.25) = 0.103515625.
+    EXPECT_NEAR(engine::PerlinNoise(0.25f, 0.0f), 0.612060546875f, 1e-6f);
+    EXPECT_NEAR(engine::PerlinNoise(12.34f, 56.78f), 0.3696857f, 1e-6f);
+    EXPECT_NEAR(engine::PerlinNoise(-3.25f, 7.75f), 0.3263760f, 1e-6f);
 }
 
 } // namespace

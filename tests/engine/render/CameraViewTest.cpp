@@ -49,6 +49,19 @@ TEST(CameraViewTest, PointAheadLandsInTheCentreAtItsDistance) {
     EXPECT_LT(camera.WorldToViewportPoint({0.0f, 1.0f, -9.0f}, kScreen).z, 0.0f);
 }
 
+TEST(CameraViewTest, PerspectiveFollowsTheVerticalFieldOfViewAndTheAspect) {
+    // A 90 degree field of view sees as far up as ahead: at 4 m the top edge is 4 m up and the right
+    // edge 4 * 540 / 960 = 2.25 m across, so a point 2 m up and 1.125 m across sits three quarters
+    // of the way to both edges.
+    engine::CameraView camera;
+    camera.fieldOfView = 90.0f;
+    ExpectNear(camera.WorldToViewportPoint({1.125f, 2.0f, 4.0f}, kScreen), {0.75f, 0.75f, 4.0f}, 1e-5f);
+    ExpectNear(camera.WorldToScreenPoint({-2.25f, -4.0f, 4.0f}, kScreen), {0.0f, 0.0f, 4.0f});
+    // The default 60 degrees: the top edge at 8 m is 8 * tan(30 deg) = 4.6188 m up.
+    camera.fieldOfView = 60.0f;
+    EXPECT_NEAR(camera.WorldToViewportPoint({0.0f, 4.6188f, 8.0f}, kScreen).y, 1.0f, 1e-4f);
+}
+
 TEST(CameraViewTest, RayThroughTheScreenCentreIsTheForwardAxis) {
     const engine::CameraView camera = TurnedCamera(engine::CameraProjection::Perspective);
     const engine::Ray ray = camera.ScreenPointToRay(kScreen * 0.5f, kScreen);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ TEST(TextureTest, PngRoundTripKeepsRowsBottomFirst) {
     engine::Texture2D image(3, 2, engine::Color32(0, 0, 0, 255));
     image.SetPixel(0, 0, {255, 0, 0, 255}); // bottom-left
     image.SetPixel(2, 1, {0, 0, 255, 128}); // top-right
-    const std::string path = (std::filesystem::temp_directory_path() / "blockbout-texture-test.png").string();
+    const TempDirectory dir;
+    const std::string path = (dir.Path() / "texture.png").string();
     ASSERT_TRUE(image.SavePng(path));
     const auto loaded = engine::Texture2D::LoadPng(path);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Size(), glm::ivec2(3, 2));
     EXPECT_EQ(loaded->Pixels(), image.Pixels());
-    std::filesystem::remove(path);
 }
 
 TEST(TextureTest, BadInputIsReportedNotCrashed) {

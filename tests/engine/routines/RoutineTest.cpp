@@ -136,9 +136,16 @@ TEST_F(RoutineTest, EndOfFrameWaitResumesAfterLateUpdateOfTheSameFrame) {
         self.StartRoutine(AfterWait(WaitForEndOfFrame(), &resumed));
         self.onUpdate = nullptr;
     };
-    recorder->onLateUpdate = [&](Recorder&) { EXPECT_FALSE(resumed); };
+    int lateUpdates = 0;
+    bool resumedBeforeLateUpdate = false;
+    recorder->onLateUpdate = [&](Recorder&) {
+        ++lateUpdates;
+        resumedBeforeLateUpdate = resumedBeforeLateUpdate || resumed;
+    };
     engine.Step();
-    EXPECT_TRUE(resumed);
+    EXPECT_EQ(lateUpdates, 1);
+    EXPECT_FALSE(resumedBeforeLateUpdate);
+    EXPECT_TRUE(resumed) << "resumed in the same frame";
 }
 
 Routine Child(bool* childDone) {

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneDescription.h"
 #include "tests/engine/scene/SceneTestTypes.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -55,21 +56,22 @@ TEST_F(SceneManagerTest, TheEngineReachesItsSceneManager) {
     EXPECT_EQ(&SceneManager::Install(m_engine), &m_scenes);
 }
 
-/// A content folder of its own, so the demo content can grow without touching this test.
-std::filesystem::path TwoSceneContent() {
-    const std::filesystem::path dir = std::filesystem::path(BLOCKBOUT_BINARY_DIR) / "scene-test-content";
-    std::filesystem::create_directories(dir / "scenes");
+/// Writes a two-scene build list into a content folder of the test's own, so the demo content can
+/// grow without touching this test.
+const std::filesystem::path& TwoSceneContent(const TempDirectory& dir) {
+    std::filesystem::create_directories(dir.Path() / "scenes");
     const auto write = [&dir](const std::string& file, const std::string& text) {
-        std::ofstream(dir / file) << text;
+        std::ofstream(dir.Path() / file) << text;
     };
     write("scenes/build.json", R"({"scenes": ["scenes/Start.json", "scenes/Game.json"]})");
     write("scenes/Start.json", R"({"objects": [{"name": "Root"}]})");
     write("scenes/Game.json", R"({"objects": [{"name": "Root"}]})");
-    return dir;
+    return dir.Path();
 }
 
 TEST_F(SceneManagerTest, BuildListScenesLoadByIndexAndName) {
-    ASSERT_TRUE(m_scenes.LoadBuildList(TwoSceneContent()));
+    const TempDirectory content;
+    ASSERT_TRUE(m_scenes.LoadBuildList(TwoSceneContent(content)));
     ASSERT_EQ(m_scenes.SceneCountInBuildSettings(), 2);
     EXPECT_EQ(m_scenes.BuildList().At(0)->name, "Start");
     EXPECT_EQ(m_scenes.BuildList().At(1)->name, "Game");

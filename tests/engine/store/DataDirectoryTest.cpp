@@ -1,7 +1,7 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/log/Log.h"
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,17 @@
 #include "engine/log/Log.h"
 #include "engine/store/DeviceStore.h"
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -88,7 +89,7 @@ TEST(SqliteKeyValueStoreTest, AFileThatCannotBeOpenedIsReportedWithItsPathAndRea
 TEST(SqliteKeyValueStoreTest, AWriteThatCannotBeStoredFailsAndSaysWhere) {
     TempDirectory directory;
     const std::filesystem::path file = directory.Path() / "prefs.sqlite3";
-    auto store = engine::SqliteKeyValueStore::Open(file);
+    auto store = engine::SqliteKeyValueStore::Open(file, std::chrono::milliseconds(50));
     ASSERT_TRUE(store->SetString("text", "old"));
 
     // Another connection holds the write lock past the store's patience.
@@ -174,6 +175,16 @@ bool IsWholeGeneration(const std::string& text) {
     return colon != std::string::npos && text == Generation(std::stoi(text.substr(0, colon)));
 }
 
+/// Waits up to ten seconds for the counter a writer process reports; nullopt when it sent none.
+std::optional<int> ReadReport(int pipe) {
+    pollfd waiting{pipe, POLLIN, 0};
+    int counter = 0;
+    if (poll(&waiting, 1, 10000) != 1 || read(pipe, &counter, sizeof counter) != sizeof counter) {
+        return std::nullopt;
+    }
+    return counter;
+}
+
 TEST(SqliteKeyValueStoreTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewValue) {
     TempDirectory directory;
     const std::filesystem::path file = directory.Path() / "prefs.sqlite3";
@@ -184,20 +195,36 @@ TEST(SqliteKeyValueStoreTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewValu
     }
     int lastSeen = 0;
     for (int round = 0; round < 4; ++round) {
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
+            // The writer reports the counter it has stored after a few writes of this round and goes
+            // on writing, so the kill that follows the report lands in the middle of a later write.
+            close(report[0]);
             auto store = engine::SqliteKeyValueStore::Open(file);
-            for (int counter = store->GetInt("count") + 1;; ++counter) {
-                store->SetString("text", Generation(counter));
-                store->SetInt("count", counter);
+            int counter = store != nullptr ? store->GetInt("count") : 0;
+            for (int written = 1;; ++written) {
+                ++counter;
+                if (store == nullptr || !store->SetString("text", Generation(counter)) ||
+                    !store->SetInt("count", counter)) {
+                    _exit(1);
+                }
+                if (written == round + 1 && write(report[1], &counter, sizeof counter) != sizeof counter) {
+                    _exit(1);
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(30 + 20 * round));
+        close(report[1]);
+        const std::optional<int> reported = ReadReport(report[0]);
+        close(report[0]);
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        ASSERT_TRUE(reported.has_value()) << "the writer never reported a write";
+        EXPECT_EQ(*reported, lastSeen + round + 1) << "the writer went on from the stored counter";
 
         auto store = engine::SqliteKeyValueStore::Open(file);
         ASSERT_NE(store, nullptr);
@@ -207,7 +234,7 @@ TEST(SqliteKeyValueStoreTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewValu
         // The counter is written right after its text, so it equals the text's or lags it by one.
         const int textCounter = std::stoi(text.substr(0, text.find(':')));
         EXPECT_TRUE(count == textCounter || count == textCounter - 1) << count << " vs " << textCounter;
-        EXPECT_GE(count, lastSeen);
+        EXPECT_GE(count, *reported) << "a write the writer finished was lost";
         lastSeen = count;
     }
 }

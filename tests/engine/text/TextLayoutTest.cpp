@@ -133,12 +133,21 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenChineseCharacters) {
     const engine::TextLayout latin = Layout("Double damage for you", settings);
     EXPECT_GT(latin.LineCount(), 1);
     EXPECT_LE(latin.Width(), 150.0f);
+    // Words are never split: read line by line, the words are the text's own, whole and in order.
+    std::vector<std::string> words;
+    int line = -1;
     for (const auto& glyph : latin.Glyphs()) {
-        // Words are never split: every line starts with a letter at the left edge.
-        if (glyph.pen.x == 0.0f) {
-            EXPECT_NE(glyph.codePoint, U' ');
+        if (glyph.codePoint == U' ') {
+            line = -1;
+            continue;
         }
+        if (glyph.line != line) {
+            words.emplace_back();
+            line = glyph.line;
+        }
+        words.back() += static_cast<char>(glyph.codePoint);
     }
+    EXPECT_EQ(words, (std::vector<std::string>{"Double", "damage", "for", "you"}));
     const engine::TextLayout chinese = Layout("双倍伤害双倍伤害", settings);
     EXPECT_EQ(chinese.LineCount(), 2);
     EXPECT_LE(chinese.Width(), 150.0f);

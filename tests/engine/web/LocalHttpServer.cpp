@@ -69,10 +69,14 @@ std::string LocalHttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
-int LocalHttpServer::ClosedPort() {
-    int port = 0;
-    close(BoundSocket(port));
-    return port;
+RefusingPort::RefusingPort() : m_socket(BoundSocket(m_port)) {}
+
+RefusingPort::~RefusingPort() {
+    close(m_socket);
+}
+
+std::string RefusingPort::Url() const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/";
 }
 
 void LocalHttpServer::Serve() {

@@ -16,8 +16,6 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     std::string Url(const std::string& path) const;
-    /// A port on 127.0.0.1 where nothing listens.
-    static int ClosedPort();
 
 private:
     void Serve();
@@ -29,4 +27,21 @@ private:
     int m_port = 0;
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;
+};
+
+/// A port on 127.0.0.1 held bound without listening while the object lives: connections to it are
+/// refused, and no other program can take the port meanwhile (as it could a port closed and
+/// reused by number).
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    std::string Url() const;
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
 };

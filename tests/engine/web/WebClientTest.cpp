@@ -71,7 +71,8 @@ struct FailureCase {
 
 TEST(WebClientTest, FailuresAreClassified) {
     LocalHttpServer server;
-    const std::string refused = "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/";
+    const RefusingPort refusing;
+    const std::string refused = refusing.Url();
     const FailureCase cases[] = {
         {"non-2xx keeps status", server.Url("/missing"), 10.0, WebError::HttpStatus, 404},
         {"server too slow", server.Url("/slow"), 0.2, WebError::Timeout, 0},
@@ -146,7 +147,8 @@ TEST(WebClientTest, ReachabilityFollowsTheLastOutcomeUnlessForced) {
     WebClient client;
     EXPECT_TRUE(client.HasInternet());
 
-    Fetch(client, WebRequest::Get("http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort())));
+    const RefusingPort refusing;
+    Fetch(client, WebRequest::Get(refusing.Url()));
     EXPECT_EQ(client.Reachability(), NetworkReachability::NotReachable);
 
     Fetch(client, WebRequest::Get(server.Url("/missing")));

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/Platform.h"
@@ -20,6 +21,8 @@
 #include "framework/loading/IWaiter.h"
 #include "framework/loading/IWaitersController.h"
 #include "framework/loading/ModulesAppSubLoader.h"
+#include "framework/modules/LoadingModuleConfig.h"
+#include "framework/profile/User.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,41 @@ TEST_F(BootstrapTest, TheDemoContentInstallsTheStartUpServicesAndGatesPerPlatfor
     }
 }
 
+/// Config assets of two modules, and an installer that notes what the container held when it ran.
+struct FirstModuleConfig : engine::ConfigAsset {};
+struct SecondModuleConfig : engine::ConfigAsset {};
+const auto regFirstModuleConfig = engine::TypeRegistration<FirstModuleConfig>("FirstModuleConfig");
+const auto regSecondModuleConfig = engine::TypeRegistration<SecondModuleConfig>("SecondModuleConfig");
+struct NotingInstaller : framework::ScriptableModuleInstaller {
+    NotingInstaller(std::string name, std::vector<std::string>& notes)
+        : name(std::move(name)), notes(notes) {}
+    void InstallBindings(engine::DiContainer& container) override {
+        ScriptableModuleInstaller::InstallBindings(container);
+        notes.push_back(name + (container.HasBinding<FirstModuleConfig>() ? " first" : "") +
+                        (container.HasBinding<SecondModuleConfig>() ? " second" : "") +
+                        (container.HasBinding<framework::User>() ? " meta" : ""));
+    }
+    std::string name;
+    std::vector<std::string>& notes;
+};
+
+TEST_F(BootstrapTest, EveryModuleConfigIsBoundBeforeAnyModuleInstallerAndBothBeforeTheMetaCore) {
+    std::vector<std::string> notes;
+    auto loaderConfigs = std::make_shared<framework::LoaderConfigs>();
+    for (int i = 0; i < 2; ++i) {
+        auto config = std::make_shared<framework::LoadingModuleConfig>();
+        config->Configs().push_back(
+            i == 0 ? std::shared_ptr<engine::ConfigAsset>(std::make_shared<FirstModuleConfig>())
+                   : std::make_shared<SecondModuleConfig>());
+        config->SetInstaller(std::make_shared<NotingInstaller>(i == 0 ? "one" : "two", notes));
+        loaderConfigs->Configs().push_back(config);
+    }
+    auto container = engine::DiContainer::Create("app");
+    loaderConfigs->InstallBindings(*container);
+    EXPECT_EQ(notes, (std::vector<std::string>{"one first second", "two first second"}));
+    EXPECT_TRUE(container->HasBinding<framework::User>()) << "the meta core installed after them";
+}
+
 /// Model kinds for the auto-bind list.
 struct AbstractModel : framework::IAutoBindDataModel {
     virtual void Kind() = 0;
@@ -155,7 +193,7 @@ TEST(RootSingletonManagerTest, ASecondOneDestroysItselfAndTheFirstIsNamedAfterIt
     EXPECT_FALSE(secondHandle);
     EXPECT_EQ(first->GetTransform().Parent(), nullptr);
     EXPECT_EQ(AudioManagerStandIn::Instance(), first->GetComponent<AudioManagerStandIn>());
-    EXPECT_FALSE(first->Name() == "first");
+    EXPECT_EQ(first->Name(), "AudioManagerStandIn");
 }
 
 } // namespace

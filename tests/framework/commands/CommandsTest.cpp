@@ -188,10 +188,13 @@ TEST(ActionCommandTest, CompletesEachTimeItsActionCallsBack) {
 TEST(ActionCommandTest, ACallbackAfterTheCommandIsGoneDoesNothing) {
     framework::ActionCommand::CompletionCallback kept;
     auto command = std::make_shared<framework::ActionCommand>([&kept](auto done) { kept = done; });
+    CompletionProbe probe(*command);
     command->Execute();
+    const std::weak_ptr<framework::ActionCommand> weak = command;
     command.reset();
+    ASSERT_TRUE(weak.expired()) << "the kept callback holds the command alive";
     kept(true);
-    SUCCEED();
+    EXPECT_EQ(probe.count, 0);
 }
 
 TEST(MacroCommandsFactoryTest, TheContainerMakesEachKindAndNoneForOthers) {

@@ -21,8 +21,21 @@ TEST_F(StorageFaultsTest, AnUnreadableTextIsKeptAsideLoggedAndLeavesTheOtherMode
     DataStart start(m_store);
 
     EXPECT_EQ(start.LoadAll(), (std::vector<bool>{false, true}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             std::string("Error on load ") + UserKey + " by key '" + UserKey + "': "));
+    // One line of the form "Error on load {0} by key '{1}': {2}\r\n{3}" with message and trace.
+    std::vector<std::string> loadErrors;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        if (entry.message.find("Error on load") != std::string::npos) {
+            EXPECT_EQ(entry.level, engine::LogLevel::Error);
+            loadErrors.push_back(entry.message);
+        }
+    }
+    ASSERT_EQ(loadErrors.size(), 1u);
+    const std::string prefix = std::string("Error on load ") + UserKey + " by key '" + UserKey + "': ";
+    EXPECT_TRUE(loadErrors[0].starts_with(prefix)) << loadErrors[0];
+    const std::size_t lineBreak = loadErrors[0].find("\r\n");
+    ASSERT_NE(lineBreak, std::string::npos) << loadErrors[0];
+    EXPECT_GT(lineBreak, prefix.size()) << "the error's own message";
+    EXPECT_GT(loadErrors[0].size(), lineBreak + 2) << "the trace after the line break";
     EXPECT_EQ(m_store->GetString(std::string(UserKey) + ".unreadable"), "{");
     EXPECT_EQ(start.GetGameData()->Data().BonusLevelIndex, 7);
     const auto user = start.GetUser();

@@ -1,6 +1,9 @@
 #include "StartupDoubles.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/log/Log.h"
+#include "framework/loading/SplashScreenController.h"
 #include "framework/loading/WaitersController.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +116,51 @@ TEST(CoreLoaderTest, ASecondLoaderDestroysItsOwnObject) {
     EXPECT_EQ(framework::CoreLoader::s_instance.Get(), startup.loader);
 }
 
+/// A splash whose "show" plays half a second and goes back to "default".
+engine::Animator* AddSplashAnimator(engine::GameObject& object) {
+    std::string error;
+    auto graph = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "show"}],
+      "clips": [{"name": "splash", "length": 0.5}],
+      "layers": [{"states": [
+        {"name": "default", "transitions": [{"to": "showing", "duration": 0, "conditions": [{"parameter": "show"}]}]},
+        {"name": "showing", "clip": "splash", "transitions": [{"to": "default", "duration": 0, "exitTime": 1}]}]}]
+    })"),
+                                                      error);
+    EXPECT_TRUE(graph) << error;
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->SetController(std::make_shared<engine::AnimatorController>(*graph));
+    return animator;
+}
+
+TEST(CoreLoaderTest, ThePublishersLoadingsDecideTheSplashTheLogoAndNameAndWhoHidesTheScreen) {
+    for (const bool useHalvernLoadings : {true, false}) {
+        SCOPED_TRACE(useHalvernLoadings ? "with the publisher's loadings" : "without them");
+        Startup startup([](engine::DiContainer&) {});
+        engine::GameObject* splashObject =
+            engine::GameObject::Create("Splash", &startup.loader->GetTransform());
+        splashObject->SetActive(false);
+        auto* splash = splashObject->AddComponent<framework::SplashScreenController>();
+        splash->m_screenTime = 0.5f;
+        splash->m_animator = AddSplashAnimator(*splashObject);
+        startup.loader->m_splashScreenController = splash;
+        startup.loader->SetUseHalvernLoadings(useHalvernLoadings);
+
+        int splashFrames = 0;
+        for (int i = 0; i < 2000 && startup.camera->ActiveSelf(); ++i) {
+            startup.engine.Step();
+            splashFrames += splash->IsShow() ? 1 : 0;
+        }
+        ASSERT_FALSE(startup.camera->ActiveSelf()) << "the loading ended";
+        EXPECT_EQ(splashFrames > 0, useHalvernLoadings);
+        EXPECT_FALSE(splashObject->ActiveSelf());
+        EXPECT_EQ(startup.view->logo, useHalvernLoadings);
+        EXPECT_EQ(startup.view->gameName, useHalvernLoadings);
+        // Without them the loader leaves the loading screen to whoever covers it next.
+        EXPECT_EQ(startup.loadingScreen->GetGameObject().ActiveSelf(), !useHalvernLoadings);
+    }
+}
+
 /// A way start-up can go wrong, and the step its error names.
 struct Mishap {
     const char* name;
@@ -159,7 +207,7 @@ TEST(LoadingScreenControllerTest, ThePercentIsTruncatedAndNeverAboveAHundred) {
     auto* screen = object->AddComponent<framework::LoadingScreenController>();
     screen->m_view = view;
     screen->Initialize(true);
-    EXPECT_TRUE(view->logo);
+    EXPECT_EQ(view->logo, true);
     screen->ChangeProgress(0.999f);
     screen->ChangeProgress(0.999f);
     engine.Step();

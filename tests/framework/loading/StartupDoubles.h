@@ -12,6 +12,7 @@
 #include "framework/loading/ModulesAppSubLoader.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,10 +138,12 @@ struct FakeView : engine::Behaviour, framework::ILoadingScreenView {
     void SetPercentVisible(bool) override {}
     void ShowGameIcon() override {}
     void SetLogoVisible(bool visible) override { logo = visible; }
-    void SetGameNameVisible(bool) override {}
+    void SetGameNameVisible(bool visible) override { gameName = visible; }
     float bar = 0.0f;
     std::string percent;
-    bool logo = false;
+    /// Unset until the screen says.
+    std::optional<bool> logo;
+    std::optional<bool> gameName;
 };
 
 /// An application-wide container with the core and loading bindings, and a boot object with the loader.

@@ -239,8 +239,7 @@ TEST_F(ModuleOperationsTest, TheStartUpSideLoadsOnStartModulesListsTheirWaitersA
     ASSERT_NE(Loaded(), nullptr);
     const auto waiters = startup->LoadingWaiters();
     ASSERT_EQ(waiters.size(), 1u);
-    Loaded()->holdLoadingScreen = true;
-    EXPECT_TRUE(waiters[0]->NeedWaitLoadingScreen());
+    EXPECT_EQ(waiters[0].get(), static_cast<IModuleLoadingWaiter*>(Loaded())) << "the loaded module itself";
     startup->ShowMainModule();
     m_engine.Step();
     m_awaiter->Open();

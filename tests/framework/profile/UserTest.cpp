@@ -56,6 +56,17 @@ protected:
     std::vector<std::string> m_events;
 };
 
+TEST_F(UserTest, AFreshProfileHoldsOnlyAnUnequippedCoinsItemOfNothing) {
+    ASSERT_TRUE(m_user->JustCreate());
+    ASSERT_EQ(m_user->Data().Items().size(), 1u);
+    const User::ItemPtr& coins = m_user->Data().Items()[0];
+    EXPECT_NE(std::dynamic_pointer_cast<CoinsCurrency>(coins), nullptr);
+    EXPECT_EQ(coins->Id(), std::optional<std::string>("Coins"));
+    EXPECT_EQ(coins->Value(), 0.0);
+    EXPECT_FALSE(coins->IsEquipable());
+    EXPECT_TRUE(m_user->Data().EquippedItems().empty());
+}
+
 TEST_F(UserTest, CoinsAddedAsANewItemMergeIntoTheCoinsItem) {
     std::vector<double> seen;
     m_user->CoinsCountReactive().Subscribe([&seen](const double& value) { seen.push_back(value); });

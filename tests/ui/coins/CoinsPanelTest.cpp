@@ -69,6 +69,17 @@ protected:
         m_panel->ShowPanel(false);
     }
 
+    /// The pooled coins now out of the pool (active copies of the prototype).
+    std::size_t FlyingCoins() const {
+        std::size_t flying = 0;
+        const engine::Transform& root = m_panel->GetTransform();
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            const engine::GameObject& child = root.GetChild(i)->GetGameObject();
+            flying += child.Name() == "Coin" && child.ActiveSelf() ? 1 : 0;
+        }
+        return flying;
+    }
+
     /// Fires an awaiter counting its callbacks, then adds the coins.
     void Grant(double coins) {
         m_bus->Fire(CoinsAwaiter(coins, &m_source->GetTransform(), [this] { ++callbacks; }));
@@ -123,12 +134,20 @@ TEST_F(CoinsPanelTest, AChangeWithoutAnAwaiterShowsAtOnceAndLandingsNeverOversho
 TEST_F(CoinsPanelTest, HidingDuringAFlightKeepsTheValueAndStillCallsBackOnce) {
     Grant(1000.0);
     m_engine.Run(20);
+    ASSERT_GT(FlyingCoins(), 0u);
     const double shown = m_panel->ShowedCoins();
     m_panel->HidePanel(false);
     EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(FlyingCoins(), 0u) << "every coin went back to the pool";
     m_engine.Run(180);
     EXPECT_DOUBLE_EQ(m_panel->ShowedCoins(), shown);
     EXPECT_EQ(callbacks, 1);
+
+    // The next grant flies the same ten coins again.
+    m_panel->ShowPanel(false);
+    Grant(1000.0);
+    m_engine.Run(20);
+    EXPECT_EQ(m_panel->m_coinPool.CreatedCount(), 10u);
 }
 
 TEST_F(CoinsPanelTest, AnAwaiterWhileHiddenCallsBackAtOnce) {

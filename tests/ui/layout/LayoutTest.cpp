@@ -78,16 +78,21 @@ TEST_F(LayoutTest, SetPivotKeepsTheRectInPlace) {
 
 TEST_F(LayoutTest, SafeAreaOffsetsFollowTheChosenSides) {
     auto* safe = engine::GameObject::Create<engine::RectTransform>("Safe")->AddComponent<UIScreenSafeArea>();
-    const engine::Rect area(0.0f, 90.0f, 1080.0f, 2200.0f);
-    auto offsets = safe->ComputeOffsets({1080.0f, 2340.0f}, area, {1080.0f, 1920.0f});
-    EXPECT_FLOAT_EQ(offsets.offsetMin.y, 90.0f / 2340.0f * 1920.0f);
-    EXPECT_FLOAT_EQ(offsets.offsetMax.y, -(2340.0f - 2200.0f - 90.0f) / 2340.0f * 1920.0f);
-    EXPECT_FLOAT_EQ(offsets.offsetMin.x, 0.0f);
+    // A 1080 x 2340 screen whose safe area leaves 60 px on both sides, 90 px at the bottom and 50 px
+    // at the top, on a 540 x 1920 reference: the canvas is half as wide and 1920/2340 as tall.
+    const engine::Rect area(60.0f, 90.0f, 960.0f, 2200.0f);
+    auto offsets = safe->ComputeOffsets({1080.0f, 2340.0f}, area, {540.0f, 1920.0f});
+    EXPECT_NEAR(offsets.offsetMin.x, 30.0f, 1e-4f);
+    EXPECT_NEAR(offsets.offsetMin.y, 73.846154f, 1e-4f);
+    EXPECT_NEAR(offsets.offsetMax.x, -30.0f, 1e-4f);
+    EXPECT_NEAR(offsets.offsetMax.y, -41.025641f, 1e-4f);
     safe->m_UpSide = false;
     safe->m_BottomSide = false;
-    offsets = safe->ComputeOffsets({1080.0f, 2340.0f}, area, {1080.0f, 1920.0f});
-    EXPECT_EQ(offsets.offsetMin, glm::vec2(0.0f));
-    EXPECT_EQ(offsets.offsetMax, glm::vec2(0.0f));
+    offsets = safe->ComputeOffsets({1080.0f, 2340.0f}, area, {540.0f, 1920.0f});
+    EXPECT_NEAR(offsets.offsetMin.x, 30.0f, 1e-4f);
+    EXPECT_NEAR(offsets.offsetMax.x, -30.0f, 1e-4f);
+    EXPECT_EQ(offsets.offsetMin.y, 0.0f);
+    EXPECT_EQ(offsets.offsetMax.y, 0.0f);
 }
 
 TEST_F(LayoutTest, AGroupFadesFromItsAlphaAndALabelFollowsItsSource) {

@@ -50,12 +50,17 @@ TEST(TransactPanelTest, TheCurtainReportsCoveredAndOpenAfterItsAnimationsWithThe
     curtain->UpdatePanel(std::make_shared<TransactData>(false));
     curtain->UpdatePanel(std::make_shared<TransactData>(false));
     EXPECT_FALSE(curtain->IsShow());
+    EXPECT_FALSE(curtain->IsOpen());
+    animator->Update(0.0f);
+    EXPECT_EQ(animator->GetCurrentStateInfo(0).name, "closing") << "the update set the Close trigger";
     engine.Run(30);
     EXPECT_EQ(events, std::vector<std::string>{"close"});
     EXPECT_TRUE(curtain->IsShow());
 
     curtain->UpdatePanel(std::make_shared<TransactData>(true));
     EXPECT_TRUE(curtain->IsOpen());
+    animator->Update(0.0f);
+    EXPECT_EQ(animator->GetCurrentStateInfo(0).name, "opening") << "the update set the Open trigger";
     engine.Run(30);
     EXPECT_EQ(events, (std::vector<std::string>{"close", "open"}));
     EXPECT_FALSE(curtain->IsShow());
