@@ -37,13 +37,13 @@ struct FightScene {
     RenderFrame frame;
 
     explicit FightScene(bool shadows = false) : materials(kPersons, Material("Voxel/Instanced")) {
-        if (shadows) {
-            frame.light.shadows = true;
-            ground.SetColor("_BaseColor", Color(0.55f, 0.75f, 0.45f, 1.0f));
-            frame.meshes.push_back(
-                {&cube, &ground,
-                 glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.4f, 0.0f}), {30, 0.2f, 30}), 0});
-        }
+        frame.light.shadows = shadows;
+        ground.SetColor("_BaseColor", Color(0.55f, 0.75f, 0.45f, 1.0f));
+        // The ground only receives, as a level's floor does.
+        MeshDraw floor{&cube, &ground,
+                       glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.4f, 0.0f}), {30, 0.2f, 30})};
+        floor.castShadows = false;
+        frame.meshes.push_back(floor);
         fonts.AddDefaultFaces();
         auto coin = std::make_shared<Texture2D>(32, 32, Color32(255, 200, 0, 255));
         fonts.SetSpriteSheet(SpriteAtlas::Build({{"coin", coin}}));

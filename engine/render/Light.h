@@ -7,7 +7,7 @@ namespace engine {
 
 class RenderSystem;
 
-/// Whether a light casts shadows. Soft and hard draw alike: the map is always filtered.
+/// Whether a light casts shadows, with soft (filtered) or hard edges.
 enum class LightShadows { None, Hard, Soft };
 
 /// A directional light shining along its transform's forward. The first enabled one lights the scene

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldRegistration.h"
@@ -74,6 +75,9 @@ const auto kMeshFilterFields = FieldRegistration<MeshFilter>().Property<std::str
             Log::Error("MeshFilter: builtinMesh: no built-in mesh named '" + name + "' (Cube, Quad)");
         }
     });
+
+const auto kRendererFields = FieldRegistration<Renderer>().Property<bool>(
+    "castShadows", [](Renderer& renderer, const bool& casting) { renderer.SetShadowCasting(casting); });
 
 const auto kMeshRendererFields = FieldRegistration<MeshRenderer>().Property<MaterialDescription>(
     "material", [](MeshRenderer& renderer, const MaterialDescription& d) {

@@ -30,6 +30,8 @@ struct MeshDraw {
     glm::mat4 world{1.0f};
     int layer = 0;
     int subMesh = -1;
+    /// Drawn into the shadow map too (when its material is opaque).
+    bool castShadows = true;
 };
 
 /// One cube of an instanced batch: its placement, its "ColorStart" colour and its "Transition" value.
@@ -83,6 +85,8 @@ struct DirectionalLight {
     bool shadows = false;
     /// How much of the light a shadow takes away, 0..1.
     float shadowStrength = 1.0f;
+    /// Soft edges (the map filtered over four texels) or hard ones.
+    bool softShadows = true;
 };
 
 /// Frame-wide lighting settings.

@@ -70,7 +70,7 @@ std::optional<ShadowProjection> ShadowProjection::Make(const CameraView& camera,
 }
 
 bool ShadowProjection::Casts(const MeshDraw& draw) {
-    return draw.mesh != nullptr && !MaterialLook::IsTransparent(draw.material);
+    return draw.castShadows && draw.mesh != nullptr && !MaterialLook::IsTransparent(draw.material);
 }
 
 std::optional<ShadowProjection> ShadowProjection::ForPass(const RenderFrame& frame, const CameraPass& pass,

@@ -18,7 +18,7 @@ struct ShadowProjection {
     /// World units before the covered sphere, towards the light, in which objects still cast.
     static constexpr float kCasterReach = 50.0f;
     /// Texels along each side of the map unless a backend is told otherwise.
-    static constexpr int kDefaultMapSize = 2048;
+    static constexpr int kDefaultMapSize = 1024;
 
     /// The light's view as a camera (orthographic, square).
     CameraView light;
@@ -38,7 +38,7 @@ struct ShadowProjection {
     /// caster. screenSize is the screen's, for passes that draw to it.
     static std::optional<ShadowProjection> ForPass(const RenderFrame& frame, const CameraPass& pass,
                                                    glm::vec2 screenSize, int mapSize);
-    /// Whether a mesh casts: its material is opaque (voxel batches always cast).
+    /// Whether a mesh casts: it is marked to and its material is opaque (voxel batches always cast).
     static bool Casts(const MeshDraw& draw);
 };
 

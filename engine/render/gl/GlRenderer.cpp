@@ -60,17 +60,23 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 }
 
 bool GlRenderer::Init() {
-    if (!m_mesh.Build(BuiltinShaders::kLitVertexColor, GlShaderSources::MeshVertex(false),
-                      GlShaderSources::MeshFragment(false)) ||
-        !m_meshGradient.Build(BuiltinShaders::kGradient, GlShaderSources::MeshVertex(false),
-                              GlShaderSources::MeshFragment(true)) ||
-        !m_voxel.Build(BuiltinShaders::kVoxelInstanced, GlShaderSources::MeshVertex(true),
-                       GlShaderSources::MeshFragment(false)) ||
+    if (!m_mesh.Build(BuiltinShaders::kLitVertexColor, GlShaderSources::MeshVertex(false, false),
+                      GlShaderSources::MeshFragment(false, false)) ||
+        !m_meshShadowed.Build(std::string(BuiltinShaders::kLitVertexColor) + " (shadowed)",
+                              GlShaderSources::MeshVertex(false, true),
+                              GlShaderSources::MeshFragment(false, true)) ||
+        !m_meshGradient.Build(BuiltinShaders::kGradient, GlShaderSources::MeshVertex(false, false),
+                              GlShaderSources::MeshFragment(true, false)) ||
+        !m_voxel.Build(BuiltinShaders::kVoxelInstanced, GlShaderSources::MeshVertex(true, false),
+                       GlShaderSources::MeshFragment(false, false)) ||
+        !m_voxelShadowed.Build(std::string(BuiltinShaders::kVoxelInstanced) + " (shadowed)",
+                               GlShaderSources::MeshVertex(true, true),
+                               GlShaderSources::MeshFragment(false, true)) ||
         !m_shadowMap.Init() || !m_ui.Init()) {
         return false;
     }
     // The shadow map has a unit of its own: a comparison sampler may not share one with a colour sampler.
-    for (GlProgram* program : {&m_mesh, &m_meshGradient, &m_voxel}) {
+    for (GlProgram* program : {&m_mesh, &m_meshShadowed, &m_meshGradient, &m_voxel, &m_voxelShadowed}) {
         program->Use();
         glUniform1i(program->Uniform("uMainTex"), 0);
         glUniform1i(program->Uniform("uShadowMap"), 1);
@@ -142,7 +148,7 @@ void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
     m_passShadow = PassShadow{};
     if (const auto shadow =
             ShadowProjection::ForPass(frame, pass, glm::vec2(m_screenSize), m_shadowMap.Size());
-        shadow && DrawShadowMap(pass, *shadow)) {
+        shadow && DrawShadowMap(frame, pass, *shadow)) {
         // Depth in [-1, 1] to texture coordinates and compared depth in [0, 1].
         const glm::mat4 toTexture =
             glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
@@ -220,7 +226,7 @@ void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
 GlProgram& GlRenderer::ProgramFor(const Material* material, bool& lit) {
     lit = true;
     if (material == nullptr) {
-        return m_mesh;
+        return m_passShadow.on ? m_meshShadowed : m_mesh;
     }
     const std::string& shader = material->ShaderName();
     if (shader == BuiltinShaders::kGradient) {
@@ -235,7 +241,7 @@ GlProgram& GlRenderer::ProgramFor(const Material* material, bool& lit) {
         Log::Warning("GlRenderer: material '" + material->name + "' names the unknown shader '" + shader +
                      "'; it is drawn lit with vertex colours");
     }
-    return m_mesh;
+    return m_passShadow.on && !MaterialLook::IsTransparent(material) ? m_meshShadowed : m_mesh;
 }
 
 void GlRenderer::ApplyLight(GlProgram& program, const RenderFrame& frame, bool lit) {
@@ -252,14 +258,12 @@ void GlRenderer::ApplyLight(GlProgram& program, const RenderFrame& frame, bool l
     glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(color));
     glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
-    glUniform1i(program.Uniform("uShadows"), m_passShadow.on ? 1 : 0);
-    if (!m_passShadow.on) {
+    if (&program != &m_meshShadowed && &program != &m_voxelShadowed) {
         return;
     }
     glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(m_passShadow.matrix));
     glUniform1f(program.Uniform("uShadowNormalOffset"), m_passShadow.normalOffset);
     glUniform1f(program.Uniform("uShadowStrength"), frame.light.shadowStrength);
-    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / static_cast<float>(m_shadowMap.Size()));
     glUniform3fv(program.Uniform("uShadowOrigin"), 1, glm::value_ptr(m_passShadow.origin));
     glUniform3fv(program.Uniform("uShadowAxis"), 1, glm::value_ptr(m_passShadow.axis));
     glUniform1f(program.Uniform("uShadowDistance"), m_passShadow.distance);
@@ -287,21 +291,26 @@ void GlRenderer::DrawMesh(const RenderFrame& frame, const MeshDraw& draw, const 
     ApplyMask(program, draw.material);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_cache.Texture(MaterialLook::MainTexture(draw.material)));
-    DrawElements(m_cache.Upload(*draw.mesh), draw.subMesh);
+    const GlMeshData& data = m_cache.Upload(*draw.mesh);
+    glBindVertexArray(data.vertexArray);
+    DrawRanges(data.subMeshes, draw.subMesh, 0);
 }
 
-void GlRenderer::DrawElements(const GlMeshData& data, int subMesh) {
-    glBindVertexArray(data.vertexArray);
-    for (std::size_t s = 0; s < data.subMeshes.size(); ++s) {
-        if (subMesh >= 0 && static_cast<std::size_t>(subMesh) != s) {
+void GlRenderer::DrawRanges(const std::vector<std::pair<std::size_t, std::size_t>>& ranges, int subMesh,
+                            std::size_t instances) {
+    for (std::size_t s = 0; s < ranges.size(); ++s) {
+        const auto [first, count] = ranges[s];
+        if ((subMesh >= 0 && static_cast<std::size_t>(subMesh) != s) || count == 0) {
             continue;
         }
-        const auto [first, count] = data.subMeshes[s];
-        if (count > 0) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
-            ++m_drawCalls;
+        const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+        if (instances > 0) {
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset,
+                                    static_cast<GLsizei>(instances));
+        } else {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset);
         }
+        ++m_drawCalls;
     }
     glBindVertexArray(0);
 }
@@ -312,31 +321,19 @@ void GlRenderer::ApplyMask(GlProgram& program, const Material* material) {
     glUniform4fv(program.Uniform("uMaskColor"), 1, &maskColor.r);
 }
 
-const GlMeshData& GlRenderer::BindInstances(const InstancedCubeBatch& batch) {
-    GlMeshData& data = m_cache.Upload(batch.mesh != nullptr ? *batch.mesh : m_cube);
-    glBindVertexArray(InstancedArray(data));
+void GlRenderer::UploadInstances(const InstancedCubeBatch& batch) {
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(CubeInstance)),
                  batch.instances.data(), GL_STREAM_DRAW);
-    return data;
 }
 
-void GlRenderer::DrawInstances(const GlMeshData& data, std::size_t instances) {
-    for (const auto& [first, count] : data.subMeshes) {
-        if (count > 0) {
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                                    reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
-                                    static_cast<GLsizei>(instances));
-            ++m_drawCalls;
-        }
-    }
-    glBindVertexArray(0);
-}
-
-bool GlRenderer::DrawShadowMap(const CameraPass& pass, const ShadowProjection& projection) {
-    if (!m_shadowMap.Begin()) {
+bool GlRenderer::DrawShadowMap(const RenderFrame& frame, const CameraPass& pass,
+                               const ShadowProjection& projection) {
+    if (!m_shadowMap.Begin(frame.light.softShadows)) {
         return false;
     }
+    // Meshes cast from both sides, so open ones (a quad) cast too.
+    glDisable(GL_CULL_FACE);
     GlProgram& mesh = m_shadowMap.MeshProgram();
     mesh.Use();
     glUniformMatrix4fv(mesh.Uniform("uLightViewProjection"), 1, GL_FALSE,
@@ -345,18 +342,20 @@ bool GlRenderer::DrawShadowMap(const CameraPass& pass, const ShadowProjection& p
         if (ShadowProjection::Casts(*draw) && !draw->mesh->Vertices().empty() &&
             MaterialLook::BaseColor(draw->material).a > 0.0f) {
             glUniformMatrix4fv(mesh.Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(draw->world));
-            DrawElements(m_cache.Upload(*draw->mesh), draw->subMesh);
+            const GlDepthMesh& depth = m_cache.UploadDepth(*draw->mesh).depth;
+            glBindVertexArray(depth.vertexArray);
+            DrawRanges(depth.subMeshes, draw->subMesh, 0);
         }
     }
-    GlProgram& instanced = m_shadowMap.InstancedProgram();
-    instanced.Use();
-    glUniformMatrix4fv(instanced.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(projection.viewProjection));
+    // Voxels are closed: their far sides alone give the depth, and lit sides never shadow themselves.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CW);
     for (const InstancedCubeBatch* batch : pass.cubeBatches) {
-        if (!batch->instances.empty()) {
-            DrawInstances(BindInstances(*batch), batch->instances.size());
-        }
+        const GlDepthMesh& depth = m_cache.UploadDepth(batch->mesh != nullptr ? *batch->mesh : m_cube).depth;
+        m_drawCalls += m_shadowMap.DrawCopies(depth, batch->instances);
     }
+    glCullFace(GL_BACK);
     m_shadowMap.End();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_shadowMap.Texture());
@@ -372,15 +371,19 @@ void GlRenderer::DrawCubes(const RenderFrame& frame, const InstancedCubeBatch& b
     const Color baseColor = MaterialLook::BaseColor(batch.material);
     const Color colorEnd =
         batch.material != nullptr ? batch.material->GetColor("ColorEnd", Color::White) : Color::White;
-    m_voxel.Use();
-    ApplyLight(m_voxel, frame, true);
-    glUniformMatrix4fv(m_voxel.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform4fv(m_voxel.Uniform("uBaseColor"), 1, &baseColor.r);
-    glUniform4fv(m_voxel.Uniform("uColorEnd"), 1, &colorEnd.r);
-    ApplyMask(m_voxel, batch.material);
+    GlProgram& program = m_passShadow.on ? m_voxelShadowed : m_voxel;
+    program.Use();
+    ApplyLight(program, frame, true);
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform4fv(program.Uniform("uBaseColor"), 1, &baseColor.r);
+    glUniform4fv(program.Uniform("uColorEnd"), 1, &colorEnd.r);
+    ApplyMask(program, batch.material);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_cache.Texture(MaterialLook::MainTexture(batch.material)));
-    DrawInstances(BindInstances(batch), batch.instances.size());
+    GlMeshData& data = m_cache.Upload(batch.mesh != nullptr ? *batch.mesh : m_cube);
+    glBindVertexArray(InstancedArray(data));
+    UploadInstances(batch);
+    DrawRanges(data.subMeshes, -1, batch.instances.size());
 }
 
 void GlRenderer::UseUnlit(const glm::mat4& viewProjection) {

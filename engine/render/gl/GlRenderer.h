@@ -49,12 +49,13 @@ private:
 
     void DrawPass(const RenderFrame& frame, const CameraPass& pass);
     /// Draws the pass's casters into the shadow map; false when it could not.
-    bool DrawShadowMap(const CameraPass& pass, const ShadowProjection& projection);
-    /// Uploads a voxel batch's instances and binds the mesh's instanced arrays.
-    const GlMeshData& BindInstances(const InstancedCubeBatch& batch);
-    /// Draws a mesh's submeshes (one when subMesh is not negative), or the bound instances of every one.
-    void DrawElements(const GlMeshData& data, int subMesh);
-    void DrawInstances(const GlMeshData& data, std::size_t instances);
+    bool DrawShadowMap(const RenderFrame& frame, const CameraPass& pass, const ShadowProjection& projection);
+    /// Fills the instance buffer with a voxel batch's instances.
+    void UploadInstances(const InstancedCubeBatch& batch);
+    /// Draws the bound arrays' index ranges (only range subMesh when it is not negative), as that many
+    /// instances when instances is positive.
+    void DrawRanges(const std::vector<std::pair<std::size_t, std::size_t>>& ranges, int subMesh,
+                    std::size_t instances);
     /// The "MaskWeight" wash of a material (none for null).
     void ApplyMask(GlProgram& program, const Material* material);
     void DrawMesh(const RenderFrame& frame, const MeshDraw& draw, const glm::mat4& viewProjection);
@@ -71,9 +72,12 @@ private:
 
     GlResourceCache m_cache;
     GlUiPainter m_ui;
+    /// Lit programs come twice: without shadows and reading the shadow map.
     GlProgram m_mesh;
+    GlProgram m_meshShadowed;
     GlProgram m_meshGradient;
     GlProgram m_voxel;
+    GlProgram m_voxelShadowed;
     GlShadowMap m_shadowMap;
     PassShadow m_passShadow;
     std::unique_ptr<GlStreamMesh> m_stream;

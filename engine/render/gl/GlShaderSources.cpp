@@ -23,13 +23,19 @@ uniform vec4 uBaseColor;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vDiffuse;
-out vec3 vWorld;
-out vec4 vShadowCoord;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+uniform float uShadowStrength;
+uniform vec3 uShadowOrigin;
+uniform vec3 uShadowAxis;
+uniform float uShadowDistance;
+out vec3 vShadowCoord;
+out float vShadowStrength;
+#endif
 
 void main() {
 #ifdef INSTANCED
@@ -41,38 +47,33 @@ void main() {
 #endif
     vec4 worldPosition = world * vec4(aPosition, 1.0);
     vDiffuse = vec3(0.0);
-    vShadowCoord = vec4(0.0);
+    vec3 normal = normalize(mat3(world) * aNormal);
+    float facing = max(dot(normal, -uLightDirection), 0.0);
     if (uLit != 0) {
-        vec3 normal = normalize(mat3(world) * aNormal);
-        float facing = dot(normal, -uLightDirection);
-        vDiffuse = uLightColor * max(facing, 0.0);
-        // Looked up a little off the surface, more where the light grazes it, so it does not shadow itself.
-        float offset = uShadowNormalOffset * (1.0 - max(facing, 0.0));
-        vShadowCoord = uShadowMatrix * vec4(worldPosition.xyz + normal * offset, 1.0);
+        vDiffuse = uLightColor * facing;
     }
+#ifdef SHADOWS
+    // Looked up a little off the surface, more where the light grazes it, so it does not shadow itself.
+    // The light's view is orthographic, so no divide is needed; depth past the map's far end reads lit.
+    float offset = uShadowNormalOffset * (1.0 - facing);
+    vec4 shadowCoord = uShadowMatrix * vec4(worldPosition.xyz + normal * offset, 1.0);
+    vShadowCoord = vec3(shadowCoord.xy, min(shadowCoord.z, 1.0));
+    // Beyond the shadow distance nothing is shadowed.
+    vShadowStrength = dot(worldPosition.xyz - uShadowOrigin, uShadowAxis) > uShadowDistance ? 0.0 : uShadowStrength;
+#endif
     vColor = color;
     vUv = aUv.xy;
-    vWorld = worldPosition.xyz;
     gl_Position = uViewProjection * worldPosition;
 }
 )";
 
 constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-#ifdef INSTANCED
-layout(location = 4) in mat4 aWorld;
-#else
 uniform mat4 uWorld;
-#endif
 uniform mat4 uLightViewProjection;
 
 void main() {
-#ifdef INSTANCED
-    mat4 world = aWorld;
-#else
-    mat4 world = uWorld;
-#endif
-    gl_Position = uLightViewProjection * world * vec4(aPosition, 1.0);
+    gl_Position = uLightViewProjection * uWorld * vec4(aPosition, 1.0);
 }
 )";
 
@@ -103,34 +104,25 @@ uniform sampler2D uMainTex;
 out vec4 fragColor;
 #ifdef MESH
 in vec3 vDiffuse;
-in vec3 vWorld;
-in vec4 vShadowCoord;
 uniform int uLit;
 uniform vec3 uAmbient;
-uniform int uShadows;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowStrength;
-uniform float uShadowTexel;
-uniform vec3 uShadowOrigin;
-uniform vec3 uShadowAxis;
-uniform float uShadowDistance;
 uniform float uMaskWeight;
 uniform vec4 uMaskColor;
+#ifdef SHADOWS
+in vec3 vShadowCoord;
+in float vShadowStrength;
+uniform sampler2DShadow uShadowMap;
 
-// The share of the light that reaches the point: four filtered lookups around it.
+// The share of the light that reaches the point: one lookup (filtered over the four nearest texels when
+// the map filters linearly); outside the map its border reads lit.
 float LightReaching() {
-    if (uShadows == 0 || dot(vWorld - uShadowOrigin, uShadowAxis) > uShadowDistance) {
-        return 1.0;
-    }
-    vec3 coord = vShadowCoord.xyz / vShadowCoord.w;
-    if (coord.x < 0.0 || coord.x > 1.0 || coord.y < 0.0 || coord.y > 1.0 || coord.z > 1.0) {
-        return 1.0;
-    }
-    float t = uShadowTexel * 0.5;
-    float lit = texture(uShadowMap, coord + vec3(-t, -t, 0.0)) + texture(uShadowMap, coord + vec3(t, -t, 0.0)) +
-                texture(uShadowMap, coord + vec3(-t, t, 0.0)) + texture(uShadowMap, coord + vec3(t, t, 0.0));
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    return 1.0 - vShadowStrength * (1.0 - texture(uShadowMap, vShadowCoord));
 }
+#else
+float LightReaching() {
+    return 1.0;
+}
+#endif
 #endif
 #ifdef GRADIENT
 uniform vec4 uColors[8];
@@ -195,24 +187,26 @@ void main() {
 
 } // namespace
 
-std::string GlShaderSources::MeshVertex(bool instanced) {
-    return std::string(kVersion) + (instanced ? "#define INSTANCED\n" : "") + kMeshVertex;
+std::string GlShaderSources::MeshVertex(bool instanced, bool shadowed) {
+    return std::string(kVersion) + (instanced ? "#define INSTANCED\n" : "") +
+           (shadowed ? "#define SHADOWS\n" : "") + kMeshVertex;
 }
 
 std::string GlShaderSources::UiVertex() {
     return std::string(kVersion) + kUiVertex;
 }
 
-std::string GlShaderSources::MeshFragment(bool gradient) {
-    return std::string(kVersion) + "#define MESH\n" + (gradient ? "#define GRADIENT\n" : "") + kFragment;
+std::string GlShaderSources::MeshFragment(bool gradient, bool shadowed) {
+    return std::string(kVersion) + "#define MESH\n" + (gradient ? "#define GRADIENT\n" : "") +
+           (shadowed ? "#define SHADOWS\n" : "") + kFragment;
 }
 
 std::string GlShaderSources::UiFragment(bool gradient) {
     return std::string(kVersion) + (gradient ? "#define GRADIENT\n" : "") + kFragment;
 }
 
-std::string GlShaderSources::ShadowVertex(bool instanced) {
-    return std::string(kVersion) + (instanced ? "#define INSTANCED\n" : "") + kShadowVertex;
+std::string GlShaderSources::ShadowVertex() {
+    return std::string(kVersion) + kShadowVertex;
 }
 
 std::string GlShaderSources::ShadowFragment() {

@@ -100,6 +100,11 @@ TEST_F(ShadowMapWindowTest, ACasterDarkensTheGroundUnderItToAmbient) {
     const Color32 top = PixelAt(*image, {0.0f, 2.5f, 0.0f});
     EXPECT_GT(top.r, 200);
 
+    // Hard edges shadow the same ground.
+    RenderFrame hard = Scene(true);
+    hard.light.softShadows = false;
+    m_renderer->Render(hard, m_screen);
+    EXPECT_TRUE(rendertest::Near(PixelAt(*m_renderer->ReadPixels(), underVoxels), shadowed, 6));
     // Half strength lets half the light through; without shadows the ground is lit everywhere.
     RenderFrame half = Scene(true);
     half.light.shadowStrength = 0.5f;
