@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/CpuTextureCommands.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/ShadowProjection.h"
 
@@ -19,6 +20,7 @@ void CountUi(const std::vector<const UiPass*>& passes, std::size_t& quads, std::
 } // namespace
 
 void NullRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
+    CpuTextureCommands::Execute(frame.textureCommands);
     const FramePlan plan = FramePlan::Make(frame);
     FrameRecord record;
     record.screenSize = screenSize;
@@ -57,8 +59,8 @@ void NullRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
     ++m_frameCount;
 }
 
-std::shared_ptr<Texture2D> NullRenderer::ReadPixels(const RenderTexture*) {
-    return nullptr;
+std::shared_ptr<Texture2D> NullRenderer::ReadPixels(const RenderTexture* source) {
+    return source != nullptr ? CpuTextureCommands::Read(*source) : nullptr;
 }
 
 const NullRenderer::CameraRecord* NullRenderer::FindCamera(int cameraId) const {

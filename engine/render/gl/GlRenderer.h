@@ -47,6 +47,8 @@ private:
         float distance = 0.0f;
     };
 
+    /// The frame's render-texture work, before any camera draws.
+    void RunTextureCommands(const std::vector<TextureCommand>& commands);
     void DrawPass(const RenderFrame& frame, const CameraPass& pass);
     /// Draws the pass's casters into the shadow map; false when it could not.
     bool DrawShadowMap(const RenderFrame& frame, const CameraPass& pass, const ShadowProjection& projection);

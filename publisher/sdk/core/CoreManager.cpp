@@ -1,6 +1,7 @@
 #include "publisher/sdk/core/CoreManager.h"
 
 #include "engine/json/JsonRecord.h"
+#include "engine/json/JsonText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "publisher/sdk/core/CoreAndroid.h"
@@ -53,7 +54,7 @@ Record ReadRecord(const std::string& text, std::string_view place) {
     if (extend::Text::IsBlank(text)) {
         return record;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJsonOrDiscarded(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::Log::Warning(std::string(place) + ": the answer is not a JSON object");
         return record;
@@ -299,7 +300,7 @@ std::map<std::string, std::string> CoreManager::GetLaunchOption() {
     // The options may carry user data: only their size goes to the log.
     extend::Log::Debug("GetLaunchOption option: " + std::to_string(text.size()) + " characters");
     std::map<std::string, std::string> options;
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJsonOrDiscarded(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         if (!text.empty()) {
             engine::Log::Warning(std::string(extend::Log::Pre) +

@@ -1,6 +1,7 @@
 #include "publisher/sdk/social/SocialManager.h"
 
 #include "engine/json/JsonRecord.h"
+#include "engine/json/JsonText.h"
 #include "publisher/sdk/extend/Log.h"
 #include "publisher/sdk/social/SocialAndroid.h"
 
@@ -58,7 +59,7 @@ void SocialManager::GetUserInfoCallBack(const std::string& result) {
     SocialUserInfo userInfo;
     if (success) {
         const nlohmann::json parsed =
-            nlohmann::json::parse(result.substr(0, result.size() - kSuccess.size()), nullptr, false);
+            engine::ParseJsonOrDiscarded(result.substr(0, result.size() - kSuccess.size()));
         if (parsed.is_object()) {
             engine::JsonRecord::Read(parsed, userInfo, "SocialManager::GetUserInfoCallBack");
         }

@@ -1,5 +1,6 @@
 #include "publisher/sdk/tool/ToolManager.h"
 
+#include "engine/json/JsonText.h"
 #include "engine/random/Random.h"
 #include "engine/web/WebClient.h"
 #include "publisher/sdk/extend/Log.h"
@@ -121,7 +122,7 @@ std::string ToolManager::Base64Encode(const std::string& plainText) {
 }
 
 bool ToolManager::IsJson(const std::string& jsonString) {
-    const nlohmann::json parsed = nlohmann::json::parse(jsonString, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJsonOrDiscarded(jsonString);
     return !parsed.is_discarded() && parsed.is_object();
 }
 
