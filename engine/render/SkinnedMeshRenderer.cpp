@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetOperationHandle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/render/MaterialLook.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshAsset.h"
 
 namespace engine {
 namespace {
@@ -27,6 +30,51 @@ void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh,
                                         std::shared_ptr<const SkinnedMeshData> skin) {
     m_sharedMesh = std::move(mesh);
     m_skin = std::move(skin);
+}
+
+void SkinnedMeshRenderer::SetMesh(std::shared_ptr<const SkinnedMeshAsset> asset) {
+    m_meshAsset = std::move(asset);
+    if (!m_meshAsset) {
+        SetSharedMesh(nullptr, nullptr);
+        m_bones.clear();
+        return;
+    }
+    SetSharedMesh(m_meshAsset->mesh, m_meshAsset->skin);
+    const Transform* root = RootBone();
+    if (root == nullptr) {
+        root = GetTransform().Parent() != nullptr ? GetTransform().Parent() : &GetTransform();
+    }
+    std::vector<std::string> missing;
+    m_bones = m_meshAsset->FindBones(*root, missing);
+    for (const std::string& name : missing) {
+        Log::Error("SkinnedMeshRenderer '" + Name() + "': failed to get bone: " + name);
+    }
+}
+
+void SkinnedMeshRenderer::Awake() {
+    if (!m_meshReference.RuntimeKeyIsValid()) {
+        return;
+    }
+    const AssetOperationHandle handle =
+        m_meshReference.LoadAssetAsync(TypeRegistry::Instance().Find<SkinnedMeshAsset>());
+    if (!handle.IsValid()) {
+        return;
+    }
+    if (handle.IsDone()) {
+        SetMesh(handle.Result().As<SkinnedMeshAsset>());
+        return;
+    }
+    handle.Completed().Add([self = Handle<SkinnedMeshRenderer>(this)](const AssetOperationHandle& done) {
+        if (self && done.Result().IsValid()) {
+            self->SetMesh(done.Result().As<SkinnedMeshAsset>());
+        }
+    });
+}
+
+void SkinnedMeshRenderer::OnDestroy() {
+    if (m_meshReference.IsValid()) {
+        m_meshReference.ReleaseAsset();
+    }
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out, bool useScale) const {
@@ -84,7 +132,9 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
 void SkinnedMeshRenderer::AppendToFrame(RenderFrame& frame) {
     const int layer = GetGameObject().Layer();
-    if (!m_sharedMesh || !m_skin || SharedMaterials().empty() || !SeenByACamera(frame, layer)) {
+    const Material* first = MaterialFor(0);
+    if (!m_sharedMesh || !m_skin || SharedMaterials().empty() || !SeenByACamera(frame, layer) ||
+        (first != nullptr && MaterialLook::BaseColor(first).a <= 0.0f)) {
         return;
     }
     BakeMesh(m_baked, false);
