@@ -24,6 +24,7 @@ TEST(Content, EveryFileParsesAndEveryReferenceResolves) {
 // shown fails here, named.
 TEST(Content, EveryCatalogEntryLoadsThroughTheGamesLoaders) {
     engine::Log::SetConsoleEnabled(false);
+    engine::LogCapture capture;
     auto assets = std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
     app::RegisterContentLoaders(*assets);
     std::vector<engine::AssetOperationHandle> loads;
@@ -40,6 +41,10 @@ TEST(Content, EveryCatalogEntryLoadsThroughTheGamesLoaders) {
         ASSERT_TRUE(load.IsDone()) << load.Operation()->Key();
         EXPECT_EQ(load.Status(), engine::AssetStatus::Succeeded)
             << load.Operation()->Key() << ": " << load.OperationException();
+    }
+    // A bad field only keeps its default, so the load succeeds; its logged error names it.
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }
 }
 

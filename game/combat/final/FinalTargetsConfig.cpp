@@ -17,7 +17,8 @@ using ThrowPowerItem = FinalTargetsConfig::ThrowPowerItem;
 
 const auto kType = engine::TypeRegistration<FinalTargetsConfig>("FinalTargetsConfig")
                        .FullName("Configs.FinalTargetsConfig")
-                       .Base<framework::RemoteConfig>();
+                       .Base<framework::RemoteConfig>()
+                       .Interface<ui::IAnnouncerConfig>();
 
 const auto kBandFields = engine::FieldRegistration<ThrowPowerItem>("ThrowPowerItem")
                              .Field("MaxPowerRatio", &ThrowPowerItem::MaxPowerRatio)

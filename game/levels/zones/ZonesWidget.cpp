@@ -29,8 +29,8 @@ void ZonesWidget::InjectDependencies(engine::DiContainer& container) {
     m_zonesConfig = container.TryResolve<ZonesConfig>();
 }
 
-void ZonesWidget::Start() {
-    // Shown once it is injected, as a strip that is part of a panel from the start.
+void ZonesWidget::OnEnable() {
+    // Laid out again whenever its panel turns it on, so a kept panel never shows an old level.
     if (m_showOnAwake) {
         ShowWidget(nullptr, true);
     }

@@ -30,7 +30,7 @@ public:
     std::vector<engine::Handle<ZonesWidgetLevelCell>> m_zonesWidgetLevelCells;
 
 protected:
-    void Start() override;
+    void OnEnable() override;
 
 private:
     std::shared_ptr<framework::User> m_user;
