@@ -59,6 +59,8 @@
 namespace app {
 namespace {
 
+/// The built-in resource that marks a content root as the game's: its start-up pipeline reads it first.
+constexpr const char* kStartupResource = "CoreLoaderConfigs";
 /// A headless run with no end condition stops after this many frames.
 constexpr int kDefaultHeadlessFrames = 300;
 /// Script waits and drags count frames of this length when the clock is real.
@@ -197,17 +199,25 @@ bool GameRunner::Start(std::string& error) {
         container.Bind<engine::InputSystem>().FromInstance(
             std::shared_ptr<engine::InputSystem>(input, [](engine::InputSystem*) {}));
     });
-    // The UI framework installs like a component installer on the application-wide context.
-    holder.Project().ComponentInstallers().push_back(
-        std::make_shared<ui::Installer>(nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
-    // The platform side does not exist on the desktop: a simulated one answers the publisher's calls.
-    publisher::SimulatedPlatformSettings publisherSettings;
-    publisherSettings.channel = m_options.channel;
-    publisher::PublisherAppSetup::Install(
-        *m_engine, publisherSettings,
-        {m_platform.get(), m_input.get(), audio.SharedMixer().get(), m_store.get()});
-    framework::ApplicationStart::Run(holder, scenes);
-    m_startupOutcome = holder.Container().TryResolve<framework::StartupOutcome>();
+    if (m_assets->Catalog().FindResource(kStartupResource) == nullptr) {
+        // A content root without the game's start-up (the tech-art rigs, for one) opens its first scene as
+        // it is, with the application's services but no start-up pipeline, UI framework or publisher side.
+        holder.EnsureInstalled();
+        holder.WatchScenes(scenes);
+        scenes.LoadSceneAsync(0);
+    } else {
+        // The UI framework installs like a component installer on the application-wide context.
+        holder.Project().ComponentInstallers().push_back(std::make_shared<ui::Installer>(
+            nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
+        // The platform side does not exist on the desktop: a simulated one answers the publisher's calls.
+        publisher::SimulatedPlatformSettings publisherSettings;
+        publisherSettings.channel = m_options.channel;
+        publisher::PublisherAppSetup::Install(
+            *m_engine, publisherSettings,
+            {m_platform.get(), m_input.get(), audio.SharedMixer().get(), m_store.get()});
+        framework::ApplicationStart::Run(holder, scenes);
+        m_startupOutcome = holder.Container().TryResolve<framework::StartupOutcome>();
+    }
     // The framework's debug tools join the console once the first scene is there.
     auto firstLoad = std::make_shared<engine::EventHandlerId>(0);
     *firstLoad = scenes.sceneLoaded.Add([&scenes, &holder, firstLoad](engine::Scene, engine::LoadSceneMode) {
