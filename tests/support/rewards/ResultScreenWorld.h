@@ -26,6 +26,7 @@
 #include "framework/modules/ModulesController.h"
 #include "framework/profile/User.h"
 #include "framework/scenes/TemplateModuleInstantiator.h"
+#include "game/levels/BonusLevelConfig.h"
 #include "game/loop/GameConfig.h"
 #include "game/loop/MoneyProfitData.h"
 #include "game/loop/SessionArgs.h"
@@ -43,6 +44,7 @@
 #include "ui/manager/UIManager.h"
 #include "ui/manager/UIPanels.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -318,6 +320,7 @@ public:
         app->Bind<ResultScreenConfig>().FromInstance(resultScreenConfig);
         app->Bind<LevelMultipliersConfig>().FromInstance(multipliers);
         app->Bind<game::GameConfig>().FromInstance(gameConfig);
+        app->Bind<game::BonusLevelConfig>().FromInstance(bonusLevelConfig);
         ResultScreenInstaller().InstallBindings(*app);
         app->FinishInstall();
         app->Kernel().Initialize();
@@ -384,6 +387,21 @@ public:
         Find(panelId, name)->GetComponent<engine::Button>()->OnClick.Invoke();
         return true;
     }
+    /// The publisher calls since the last look ("openAd level_win_mfzs"), channel and readiness reads left
+    /// out.
+    std::vector<std::string> TakePublisherCalls() {
+        std::vector<std::string> calls;
+        for (const publisher::SimulatedCall& call : world.side->Calls()) {
+            if (call.method != "getChannel" && call.method != "isAdReady") {
+                calls.push_back(call.method + " " + call.Text(0));
+            }
+        }
+        world.side->ClearCalls();
+        return calls;
+    }
+    static bool Has(const std::vector<std::string>& calls, const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
     int ReturnsToMenu() const { return m_returnsToMenu; }
     int LevelRestarts() const { return m_levelRestarts; }
     int LevelCompletes() const { return m_levelCompletes; }
@@ -406,6 +424,7 @@ public:
     std::shared_ptr<ResultScreenConfig> resultScreenConfig = std::make_shared<ResultScreenConfig>();
     std::shared_ptr<LevelMultipliersConfig> multipliers = std::make_shared<LevelMultipliersConfig>();
     std::shared_ptr<game::GameConfig> gameConfig = std::make_shared<game::GameConfig>();
+    std::shared_ptr<game::BonusLevelConfig> bonusLevelConfig = std::make_shared<game::BonusLevelConfig>();
 
     std::shared_ptr<engine::DiContainer> app;
     std::shared_ptr<framework::User> user;
