@@ -7,6 +7,9 @@
 namespace app {
 namespace {
 
+constexpr float kMinFixedDt = 0.001f;
+constexpr float kMaxFixedDt = 1.0f;
+
 ParseResult Fail(std::string message) {
     return {std::nullopt, "blockbout: " + std::move(message), 2};
 }
@@ -28,13 +31,21 @@ std::string UsageText() {
     return "Usage: blockbout [options]\n"
            "  --headless              run without a window (also when no display is present)\n"
            "  --frames N              quit after N frames\n"
-           "  --fixed-dt SECONDS      every frame lasts SECONDS (reproducible runs)\n"
+           "  --fixed-dt SECONDS      every frame lasts SECONDS, 0.001 to 1 (reproducible runs)\n"
+           "  --offline               report the network unreachable: nothing leaves the machine and,\n"
+           "                          with --fixed-dt, every run gives the same frames\n"
            "  --seed N                seed of the random generator\n"
            "  --data-dir DIR          where saves live\n"
            "  --content DIR           the game's content folder\n"
            "  --channel NAME          distribution channel the platform side reports\n"
            "  --platform android|iphone\n"
-           "  --script FILE           drive the game from a script\n"
+           "  --script FILE           drive the game from a script, one command a line:\n"
+           "                            wait SECONDS, frames N, tap NAME, drag X1 Y1 X2 Y2 SECONDS,\n"
+           "                            key back, screenshot FILE, expect-state NAME, expect-panel ID,\n"
+           "                            wait-until-state NAME SECONDS, wait-until-panel ID SECONDS,\n"
+           "                            debug LABEL (a debug console button, with --debug),\n"
+           "                            dump (scenes, objects, panels with their buttons, modules, states),\n"
+           "                            quit\n"
            "  --screenshot FILE       save a PNG of the last frame\n"
            "  --log FILE              also write the log to FILE\n"
            "  --debug                 enable the debug console\n"
@@ -66,7 +77,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         {"--fixed-dt",
          [&](const std::string& v) {
              const auto seconds = ParseNumber<float>(v);
-             if (!seconds || !(*seconds > 0.0f) || *seconds > 1.0f) {
+             // Below a millisecond a second of game time is thousands of frames; above a second the
+             // physics and animations skip whole moves.
+             if (!seconds || !(*seconds >= kMinFixedDt) || *seconds > kMaxFixedDt) {
                  return false;
              }
              options.fixedDt = *seconds;
@@ -113,6 +126,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (flag == "--debug") {
             options.debug = true;
+            continue;
+        }
+        if (flag == "--offline") {
+            options.offline = true;
             continue;
         }
         const auto setter = valued.find(flag);

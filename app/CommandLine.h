@@ -24,8 +24,8 @@ struct Options {
     bool debug = false;
     int width = 540;
     int height = 960;
-    /// Not a flag: tests and benchmarks start with the network reported unreachable, so no lookup leaves
-    /// the machine and the start-up does not wait on real time.
+    /// The network is reported unreachable, so no lookup leaves the machine and start-up does not wait
+    /// on real time: with --fixed-dt every run gives the same frames.
     bool offline = false;
 };
 

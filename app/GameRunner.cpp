@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/debug/DebugOption.h"
 #include "engine/debug/DebugOptionContainer.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
@@ -32,6 +33,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/UiPassBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataDirectory.h"
@@ -40,6 +42,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/SteadyClock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -47,6 +50,7 @@
 #include "framework/bootstrap/ApplicationStart.h"
 #include "framework/bootstrap/EngineServicesInstaller.h"
 #include "framework/debug/DebugTools.h"
+#include "framework/loading/StartupOutcome.h"
 #include "framework/modules/BaseModule.h"
 #include "publisher/setup/PublisherAppSetup.h"
 #include "ui/manager/CoreUIConfig.h"
@@ -58,6 +62,8 @@ namespace {
 
 /// A headless run with no end condition stops after this many frames.
 constexpr int kDefaultHeadlessFrames = 300;
+/// The built-in resource of the panel manager's template.
+constexpr const char* kUiManagerResource = "UIManager";
 /// Script waits and drags count frames of this length when the clock is real.
 constexpr float kRealFrameSeconds = 1.0f / 60.0f;
 
@@ -91,6 +97,9 @@ GameRunner::~GameRunner() {
 bool GameRunner::Start(std::string& error) {
     if (!m_options.logFile.empty() && !engine::Log::SetFile(m_options.logFile)) {
         error = "cannot write the log file " + m_options.logFile;
+        return false;
+    }
+    if (!m_options.script.empty() && !LoadScript(error)) {
         return false;
     }
     if (m_options.seed) {
@@ -159,10 +168,17 @@ bool GameRunner::Start(std::string& error) {
     m_assets = std::make_shared<engine::AssetDatabase>(content);
     m_engine->AddSystem(m_assets);
     RegisterContentLoaders(*m_assets);
+    // UI images name content sprites by address; those of the label load with the content.
+    m_sprites->LoadLabel(*m_assets, "UiSprite");
     engine::SceneManager& scenes = engine::SceneManager::Install(*m_engine);
     scenes.SetAssetDatabase(m_assets);
     if (!scenes.LoadBuildList(content)) {
         error = "cannot read the scene list in " + content.string();
+        return false;
+    }
+    if (scenes.SceneCountInBuildSettings() == 0) {
+        error = "the scene list scenes/build.json in " + content.string() +
+                " lists no scene; the start scene is build index 0";
         return false;
     }
     // The start scene's loader runs the start-up pipeline from the application-wide context.
@@ -186,9 +202,16 @@ bool GameRunner::Start(std::string& error) {
         container.Bind<engine::InputSystem>().FromInstance(
             std::shared_ptr<engine::InputSystem>(input, [](engine::InputSystem*) {}));
     });
-    // The UI framework installs like a component installer on the application-wide context.
-    holder.Project().ComponentInstallers().push_back(
-        std::make_shared<ui::Installer>(nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
+    // The UI framework installs like a component installer on the application-wide context, with the
+    // panel manager's template (its UI camera, layers root and start panels).
+    auto uiManagerTemplate = m_assets->LoadResource<engine::ObjectTemplate>(kUiManagerResource);
+    if (!uiManagerTemplate) {
+        engine::Log::Error(
+            std::string("blockbout: no template resource '") + kUiManagerResource +
+            "' in the catalog; a bare panel manager without UI camera or start panels is made");
+    }
+    holder.Project().ComponentInstallers().push_back(std::make_shared<ui::Installer>(
+        std::move(uiManagerTemplate), m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
     // The platform side does not exist on the desktop: a simulated one answers the publisher's calls.
     publisher::SimulatedPlatformSettings publisherSettings;
     publisherSettings.channel = m_options.channel;
@@ -196,6 +219,7 @@ bool GameRunner::Start(std::string& error) {
         *m_engine, publisherSettings,
         {m_platform.get(), m_input.get(), audio.SharedMixer().get(), m_store.get()});
     framework::ApplicationStart::Run(holder, scenes);
+    m_startupOutcome = holder.Container().TryResolve<framework::StartupOutcome>();
     // The framework's debug tools join the console once the first scene is there.
     auto firstLoad = std::make_shared<engine::EventHandlerId>(0);
     *firstLoad = scenes.sceneLoaded.Add([&scenes, &holder, firstLoad](engine::Scene, engine::LoadSceneMode) {
@@ -264,6 +288,34 @@ void GameRunner::SetUpDebugConsole() {
 
 bool GameRunner::QuitRequested() const {
     return (m_window && m_window->IsQuitRequested()) || m_platform->IsQuitRequested();
+}
+
+bool GameRunner::StartupFailed() const {
+    return m_startupOutcome && m_startupOutcome->Failed();
+}
+
+bool GameRunner::LoadScript(std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(m_options.script, ignored)) {
+        error = "cannot read the script " + m_options.script + ": it is a folder";
+        return false;
+    }
+    std::ifstream file(m_options.script, std::ios::binary);
+    std::stringstream text;
+    if (file) {
+        text << file.rdbuf();
+    }
+    if (!file || file.bad()) {
+        error = "cannot read the script " + m_options.script;
+        return false;
+    }
+    const ScriptParseResult parsed = ParseScript(text.str(), m_options.script);
+    if (!parsed.error.empty()) {
+        error = parsed.error;
+        return false;
+    }
+    m_script = parsed.commands;
+    return true;
 }
 
 void GameRunner::RunFrames(int frames) {
@@ -365,6 +417,48 @@ std::vector<std::string> GameRunner::ShownPanels() const {
     return panels;
 }
 
+bool GameRunner::PressDebugButton(const std::string& label, std::string& error) {
+    if (!m_debugConsole || !m_debugConsole->Enabled()) {
+        error = "the debug console is off (run with --debug)";
+        return false;
+    }
+    std::string buttons;
+    for (engine::DebugOption* option : m_debugConsole->ListedOptions()) {
+        if (option->Kind() != engine::DebugOptionKind::Button) {
+            continue;
+        }
+        if (option->Name() == label) {
+            option->Press();
+            return true;
+        }
+        buttons += (buttons.empty() ? "" : ", ") + option->Name();
+    }
+    error = "no debug button '" + label + "'; the console has " + (buttons.empty() ? "(none)" : buttons);
+    return false;
+}
+
+std::vector<std::string> GameRunner::ShownButtons() const {
+    std::vector<std::string> lines;
+    for (const ui::UIManager* manager : engine::FindObjectsOfType<ui::UIManager>()) {
+        for (const std::string& id : manager->ShownPanelIds()) {
+            const ui::UIPanel* panel = manager->TryGetPanel(id);
+            if (panel == nullptr) {
+                continue;
+            }
+            std::string names;
+            for (const engine::Button* button :
+                 panel->GetGameObject().GetComponentsInChildren<engine::Button>()) {
+                if (button->Enabled() && button->GetGameObject().ActiveInHierarchy() &&
+                    button->IsInteractable()) {
+                    names += (names.empty() ? "" : ", ") + button->GetGameObject().Name();
+                }
+            }
+            lines.push_back(id + ": " + (names.empty() ? "(none)" : names));
+        }
+    }
+    return lines;
+}
+
 std::vector<std::string> GameRunner::ShownModules() const {
     std::vector<std::string> modules;
     for (const framework::BaseModule* module : engine::FindObjectsOfType<framework::BaseModule>()) {
@@ -400,6 +494,7 @@ std::string GameRunner::Dump() const {
         out << "\n";
     };
     list("panels", ShownPanels());
+    list("buttons", ShownButtons());
     list("modules", ShownModules());
     list("states", CurrentStates());
     return out.str();
@@ -408,25 +503,17 @@ std::string GameRunner::Dump() const {
 int GameRunner::Run() {
     int exitCode = 0;
     if (!m_options.script.empty()) {
-        std::ifstream file(m_options.script);
-        if (!file) {
-            engine::Log::Error("blockbout: cannot read the script " + m_options.script);
-            return 2;
-        }
-        std::stringstream text;
-        text << file.rdbuf();
-        const ScriptParseResult parsed = ParseScript(text.str(), m_options.script);
-        if (!parsed.error.empty()) {
-            std::fprintf(stderr, "%s\n", parsed.error.c_str());
-            return 2;
-        }
-        const ScriptOutcome outcome = RunScript(parsed.commands, *this, m_options.script);
+        const ScriptOutcome outcome = RunScript(m_script, *this, m_options.script);
         if (outcome.exitCode != 0) {
             std::fprintf(stderr, "%s\n", outcome.message.c_str());
             return outcome.exitCode;
         }
     } else if (m_options.frames || !m_window) {
-        RunFrames(m_options.frames.value_or(kDefaultHeadlessFrames));
+        const int frames = m_options.frames.value_or(kDefaultHeadlessFrames);
+        // Nothing a headless run could still show comes after a start-up that ended in an error.
+        for (int frame = 0; frame < frames && !QuitRequested() && !(StartupFailed() && !m_window); ++frame) {
+            RunFrames(1);
+        }
     } else {
         while (!QuitRequested()) {
             RunFrames(1);
@@ -438,6 +525,10 @@ int GameRunner::Run() {
             std::fprintf(stderr, "blockbout: screenshot: %s\n", error.c_str());
             exitCode = 1;
         }
+    }
+    if (StartupFailed()) {
+        std::fprintf(stderr, "blockbout: start-up failed: %s\n", m_startupOutcome->Reason().c_str());
+        exitCode = 1;
     }
     return exitCode;
 }

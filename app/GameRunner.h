@@ -7,6 +7,10 @@
 #include "app/CommandLine.h"
 #include "app/Script.h"
 
+namespace framework {
+class StartupOutcome;
+}
+
 namespace engine {
 class AssetDatabase;
 class EventSystem;
@@ -36,7 +40,9 @@ public:
 
     /// Sets everything up and loads the start scene; false (with a message) when it cannot.
     bool Start(std::string& error);
-    /// Runs until the window closes, the frame count is reached or the script ends; the exit code.
+    /// Runs until the window closes, the frame count is reached or the script ends; the exit code. A
+    /// start-up that ended in an error (no main module will be shown) gives 1 with the reason, and
+    /// ends a headless run at once; a run that ends before start-up is done is not an error.
     int Run();
 
     engine::Engine& Engine() { return *m_engine; }
@@ -54,14 +60,20 @@ public:
     bool Screenshot(const std::string& path, std::string& error) override;
     std::vector<std::string> CurrentStates() const override;
     std::vector<std::string> ShownPanels() const override;
+    bool PressDebugButton(const std::string& label, std::string& error) override;
     std::string Dump() const override;
     std::vector<std::string> ShownModules() const;
+    /// Per shown panel, "id: name, name" of the buttons a tap can press now.
+    std::vector<std::string> ShownButtons() const;
 
 private:
     void RenderFrame();
     void SetUpDebugConsole();
     void SetUpUi();
     bool QuitRequested() const;
+    bool StartupFailed() const;
+    /// Reads and parses the --script file; false with the reason when it cannot.
+    bool LoadScript(std::string& error);
     glm::vec2 ToScreen(glm::vec2 windowPoint) const;
 
     Options m_options;
@@ -80,6 +92,8 @@ private:
     std::unique_ptr<engine::FontLibrary> m_fonts;
     std::unique_ptr<engine::SpriteRegistry> m_sprites;
     std::unique_ptr<engine::UiPassBuilder> m_uiPasses;
+    std::shared_ptr<framework::StartupOutcome> m_startupOutcome;
+    std::vector<ScriptCommand> m_script;
     glm::ivec2 m_screen{540, 960};
     bool m_pendingScreenshot = false;
     std::string m_screenshotPath;

@@ -30,6 +30,12 @@ bool ToInt(const std::string& text, int& out) {
     return error == std::errc() && ptr == end;
 }
 
+std::string Seconds(float seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
 std::string Where(const std::string& source, int line) {
     return source + ":" + std::to_string(line) + ": ";
 }
@@ -87,6 +93,30 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
         }
         return "";
     }
+    if (name == "wait-until-state" || name == "wait-until-panel") {
+        command.kind = name == "wait-until-state" ? Kind::WaitUntilState : Kind::WaitUntilPanel;
+        const char* usage = name == "wait-until-state" ? "usage: wait-until-state NAME SECONDS"
+                                                       : "usage: wait-until-panel ID SECONDS";
+        if (args < 2) {
+            return usage;
+        }
+        for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+            command.text += (i > 1 ? " " : "") + words[i];
+        }
+        return ToFloat(words.back(), command.seconds) && command.seconds >= 0.0f
+                   ? ""
+                   : "bad seconds '" + words.back() + "'";
+    }
+    if (name == "debug") {
+        command.kind = Kind::Debug;
+        if (args < 1) {
+            return "usage: debug LABEL";
+        }
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            command.text += (i > 1 ? " " : "") + words[i];
+        }
+        return "";
+    }
     if (name == "drag") {
         command.kind = Kind::Drag;
         if (auto e = expect(5, "drag X1 Y1 X2 Y2 SECONDS"); !e.empty()) {
@@ -106,6 +136,24 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
         return expect(0, name.c_str());
     }
     return "unknown command '" + name + "'";
+}
+
+/// "machine: state" names the state; a bare state name matches any machine.
+bool StateMatches(const std::string& shown, const std::string& wanted) {
+    return shown == wanted || (shown.size() > wanted.size() &&
+                               shown.compare(shown.size() - wanted.size(), std::string::npos, wanted) == 0 &&
+                               shown[shown.size() - wanted.size() - 1] == ' ');
+}
+
+bool StateShown(const ScriptHost& host, const std::string& wanted) {
+    const std::vector<std::string> states = host.CurrentStates();
+    return std::any_of(states.begin(), states.end(),
+                       [&](const std::string& s) { return StateMatches(s, wanted); });
+}
+
+bool PanelShown(const ScriptHost& host, const std::string& id) {
+    const std::vector<std::string> panels = host.ShownPanels();
+    return std::find(panels.begin(), panels.end(), id) != panels.end();
 }
 
 int FramesFor(float seconds, const ScriptHost& host) {
@@ -187,25 +235,46 @@ ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& 
             }
             break;
         }
-        case Kind::ExpectState: {
-            const std::vector<std::string> states = host.CurrentStates();
-            const bool found = std::any_of(states.begin(), states.end(), [&](const std::string& s) {
-                return s == command.text ||
-                       (s.size() > command.text.size() &&
-                        s.compare(s.size() - command.text.size(), std::string::npos, command.text) == 0 &&
-                        s[s.size() - command.text.size() - 1] == ' ');
-            });
-            if (!found) {
-                return {1, where + "expected state '" + command.text + "', found " + Joined(states), false};
+        case Kind::ExpectState:
+            if (!StateShown(host, command.text)) {
+                return {
+                    1, where + "expected state '" + command.text + "', found " + Joined(host.CurrentStates()),
+                    false};
+            }
+            break;
+        case Kind::ExpectPanel:
+            if (!PanelShown(host, command.text)) {
+                return {1,
+                        where + "expected panel '" + command.text + "' shown, found " +
+                            Joined(host.ShownPanels()),
+                        false};
+            }
+            break;
+        case Kind::WaitUntilState:
+        case Kind::WaitUntilPanel: {
+            const bool isState = command.kind == Kind::WaitUntilState;
+            auto reached = [&] {
+                return isState ? StateShown(host, command.text) : PanelShown(host, command.text);
+            };
+            const int limit = FramesFor(command.seconds, host);
+            for (int frame = 0; frame < limit && !reached(); ++frame) {
+                host.RunFrames(1);
+            }
+            if (!reached()) {
+                const std::string found = Joined(isState ? host.CurrentStates() : host.ShownPanels());
+                return {1,
+                        where + "expected " + (isState ? "state '" : "panel '") + command.text + "' within " +
+                            Seconds(command.seconds) + " s, found " + found,
+                        false};
             }
             break;
         }
-        case Kind::ExpectPanel: {
-            const std::vector<std::string> panels = host.ShownPanels();
-            if (std::find(panels.begin(), panels.end(), command.text) == panels.end()) {
-                return {1, where + "expected panel '" + command.text + "' shown, found " + Joined(panels),
-                        false};
+        case Kind::Debug: {
+            std::string error;
+            if (!host.PressDebugButton(command.text, error)) {
+                return {1, where + "debug: " + error, false};
             }
+            host.RunFrames(1);
             break;
         }
         case Kind::Dump:

@@ -9,12 +9,26 @@ namespace app {
 
 /// One line of a script.
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, Drag, KeyBack, Screenshot, ExpectState, ExpectPanel, Dump, Quit };
+    enum class Kind {
+        Wait,
+        Frames,
+        Tap,
+        Drag,
+        KeyBack,
+        Screenshot,
+        ExpectState,
+        ExpectPanel,
+        WaitUntilState,
+        WaitUntilPanel,
+        Debug,
+        Dump,
+        Quit
+    };
     Kind kind = Kind::Frames;
     int line = 0;
     float seconds = 0.0f;
     int frames = 0;
-    /// Tap target, screenshot file, expected state or panel id.
+    /// Tap target, screenshot file, expected state or panel id, debug button label.
     std::string text;
     /// Drag from and to, in window pixels from the top-left corner.
     glm::vec2 from{0.0f};
@@ -47,6 +61,8 @@ public:
     /// The current state of each state machine, as "machine: state".
     virtual std::vector<std::string> CurrentStates() const = 0;
     virtual std::vector<std::string> ShownPanels() const = 0;
+    /// Presses the debug console's button with the label; false with the reason when there is none.
+    virtual bool PressDebugButton(const std::string& label, std::string& error) = 0;
     virtual std::string Dump() const = 0;
 };
 

@@ -16,7 +16,7 @@ const std::filesystem::path kContent =
 
 bool MainModuleShown(const app::GameRunner& runner) {
     const std::vector<std::string> modules = runner.ShownModules();
-    return std::find(modules.begin(), modules.end(), "ShowcaseModule") != modules.end();
+    return std::find(modules.begin(), modules.end(), "CustomGameCoreModule") != modules.end();
 }
 
 /// From nothing to the main module shown, as `blockbout --headless --fixed-dt` runs it: engine, content,

@@ -56,6 +56,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_machine->SetEventSink([this](const AnimationEvent& event) {
         SendMessage(GetGameObject(), event.functionName, event.stringParameter, true);
     });
+    StateMachineCreated.Invoke(*m_machine);
 }
 
 void Animator::SetTrigger(const std::string& name) {
@@ -210,12 +211,23 @@ void Animator::RegisterFloatProperty(const std::string& typeName, const std::str
 }
 
 void Animator::RunIkPass() {
+    // A goal nobody moves stays where the animation put the limb, so a weight alone changes nothing.
+    for (std::size_t goal = 0; goal < m_goals.size(); ++goal) {
+        if (const Transform* end = GetBoneTransform(kLimbs[goal][2])) {
+            m_goals[goal].position = end->Position();
+            m_goals[goal].rotation = end->Rotation();
+        }
+    }
     m_inIkPass = true;
     std::vector<Handle<Component>> listeners;
     for (std::size_t i = 0; i < GetGameObject().ComponentCount(); ++i) {
         listeners.emplace_back(&GetGameObject().ComponentAt(i));
     }
     for (const Handle<Component>& component : listeners) {
+        // Like every other callback, the IK pass skips components that are switched off.
+        if (component && !component->IsActiveAndEnabled()) {
+            continue;
+        }
         if (auto* listener = dynamic_cast<IAnimatorIkListener*>(component.Get())) {
             Guarded("OnAnimatorIK", Name(), [&] { listener->OnAnimatorIK(0); });
         }

@@ -14,6 +14,7 @@
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/time/Time.h"
@@ -50,6 +51,8 @@ public:
     bool IsControllerLoading() const { return m_controllerLoading; }
     /// The running graph, or null without a controller.
     AnimatorStateMachine* StateMachine() const { return m_machine.get(); }
+    /// Raised each time a controller has made a new running graph, before it is first evaluated.
+    Event<AnimatorStateMachine&> StateMachineCreated;
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -80,7 +83,8 @@ public:
     Transform* GetBoneTransform(HumanBodyBones bone) const;
     bool IsHuman() const;
 
-    /// IK goals, valid inside the IK pass; weights 0..1. Cleared after each pass.
+    /// IK goals, valid inside the IK pass; weights 0..1. Each pass starts with every goal on its limb's
+    /// animated end (so a weight alone changes nothing) and the weights at 0.
     void SetIKPosition(AvatarIKGoal goal, const glm::vec3& position);
     void SetIKPositionWeight(AvatarIKGoal goal, float weight);
     void SetIKRotation(AvatarIKGoal goal, const glm::quat& rotation);

@@ -2,9 +2,11 @@
 
 #include "engine/assets/AssetId.h"
 #include "engine/assets/ContentPath.h"
+#include "engine/json/JsonText.h"
 
 #include <array>
 #include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -47,11 +49,15 @@ AssetCatalog AssetCatalog::Load(const std::filesystem::path& contentDir, std::st
         problems.push_back({file, "", "cannot open the catalog in " + contentDir.string()});
         return catalog;
     }
-    const nlohmann::json root = nlohmann::json::parse(stream, nullptr, false);
-    if (root.is_discarded()) {
-        problems.push_back({file, "", "the catalog is not valid JSON"});
+    std::ostringstream text;
+    text << stream.rdbuf();
+    std::string error;
+    const std::optional<nlohmann::json> parsed = ParseJsonText(text.str(), error);
+    if (!parsed) {
+        problems.push_back({file, "", "the catalog is not valid JSON: " + error});
         return catalog;
     }
+    const nlohmann::json& root = *parsed;
     const auto entries = root.is_object() ? root.find("entries") : root.end();
     if (entries == root.end() || !entries->is_array()) {
         problems.push_back({file, "/entries", "the catalog needs an 'entries' array"});

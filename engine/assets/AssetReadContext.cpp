@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetJson.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 
 #include <fstream>
@@ -33,13 +34,12 @@ std::optional<nlohmann::json> AssetReadContext::ReadJson() {
     if (!text) {
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The parser only reports through exceptions; its message names the line and column.
-        Fail(std::string("not valid JSON: ") + error.what());
-        return std::nullopt;
+    std::string error;
+    std::optional<nlohmann::json> json = ParseJsonText(*text, error);
+    if (!json) {
+        Fail("not valid JSON: " + error);
     }
+    return json;
 }
 
 AssetObject AssetReadContext::ResolveAsset(const nlohmann::json& value, std::string_view field,
@@ -78,7 +78,8 @@ std::optional<std::string> AssetReadContext::ReferenceKey(const nlohmann::json& 
     }
     std::optional<std::string> key = AssetJson::ReferenceKey(value);
     if (!key) {
-        FieldError(field, "a reference is written {\"$asset\": \"address-or-id\"}, not " + value.dump());
+        FieldError(field,
+                   "a reference is written {\"$asset\": \"address-or-id\"}, not " + JsonExcerpt(value));
     }
     return key;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetObject.h"
 #include "engine/assets/AssetReference.h"
+#include "engine/json/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,7 +73,7 @@ public:
             return read;
         } else if constexpr (IsVector<T>::value) {
             if (!json.is_array()) {
-                FieldError(field, "must be an array, not " + json.dump());
+                FieldError(field, "must be an array, not " + JsonExcerpt(json));
                 return false;
             }
             T items;

@@ -4,9 +4,11 @@
 #include "engine/assets/AssetJson.h"
 #include "engine/assets/ConfigAssetLoader.h"
 #include "engine/assets/ContentPath.h"
+#include "engine/json/JsonText.h"
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -18,8 +20,11 @@ namespace {
 /// The file parsed as JSON, or discarded JSON.
 nlohmann::json ParseFile(const fs::path& path) {
     std::ifstream stream(path, std::ios::binary);
-    return stream ? nlohmann::json::parse(stream, nullptr, false)
-                  : nlohmann::json(nlohmann::json::value_t::discarded);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    std::string error;
+    std::optional<nlohmann::json> json = stream ? ParseJsonText(text.str(), error) : std::nullopt;
+    return json ? std::move(*json) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 } // namespace
@@ -78,7 +83,7 @@ void ContentChecker::Walk(const AssetCatalog& catalog, const nlohmann::json& val
         if (!key) {
             problems.push_back(
                 {file, pointer,
-                 "a reference is written {\"$asset\": \"address-or-id\"}, not " + value.dump()});
+                 "a reference is written {\"$asset\": \"address-or-id\"}, not " + JsonExcerpt(value)});
         } else if (catalog.Find(*key) == nullptr) {
             problems.push_back({file, pointer, "no asset at '" + *key + "' in " + catalog.CatalogFile()});
         }

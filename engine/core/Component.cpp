@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <utility>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
@@ -18,6 +20,21 @@ const auto transformType =
 } // namespace
 
 Component::~Component() = default;
+
+namespace {
+
+/// Set by the default contact callbacks; contacts are delivered on the main thread only.
+bool s_contactUnheard = false;
+
+} // namespace
+
+void Component::NoteContactUnheard() {
+    s_contactUnheard = true;
+}
+
+bool Component::TakeContactUnheard() {
+    return std::exchange(s_contactUnheard, false);
+}
 
 Transform& Component::GetTransform() const {
     return m_gameObject->GetTransform();

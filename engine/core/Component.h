@@ -63,13 +63,17 @@ public:
     /// like a routine when the component is disabled or destroyed, or through the handle.
     RoutineHandle Invoke(std::function<void()> callback, float seconds, TimeKind kind = TimeKind::Scaled);
 
-    /// Contact callbacks, raised by the physics world for the objects it simulates.
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    /// Contact callbacks, raised by the physics world for the objects it simulates. An override should not
+    /// call these defaults: reaching one tells the physics that this component does not hear that kind of
+    /// contact, and reports nobody on the object hears stop until the object's components change.
+    virtual void OnCollisionEnter(const Collision&) { NoteContactUnheard(); }
+    virtual void OnCollisionStay(const Collision&) { NoteContactUnheard(); }
+    virtual void OnCollisionExit(const Collision&) { NoteContactUnheard(); }
+    virtual void OnTriggerEnter(Collider&) { NoteContactUnheard(); }
+    virtual void OnTriggerStay(Collider&) { NoteContactUnheard(); }
+    virtual void OnTriggerExit(Collider&) { NoteContactUnheard(); }
+    /// Whether a default contact callback ran since the last call; clears the mark (main thread only).
+    static bool TakeContactUnheard();
 
 protected:
     Component() = default;
@@ -94,6 +98,7 @@ private:
     friend class GameObject;
     friend class ObjectRegistry;
 
+    static void NoteContactUnheard();
     /// Brings Awake and the enabled state in line with the object's and component's flags.
     void RefreshLifecycle();
     /// Disables and runs OnDestroy as part of destruction; the object frees the memory.

@@ -79,6 +79,7 @@ Component* GameObject::Attach(std::shared_ptr<Component> component) {
     component->m_gameObject = this;
     Component* raw = component.get();
     m_components.push_back(std::move(component));
+    ++m_componentRevision;
     raw->RefreshLifecycle();
     return raw;
 }
@@ -111,6 +112,7 @@ void GameObject::Detach(Component& component) {
     }
     std::shared_ptr<Component> owned = std::move(*it);
     m_components.erase(it);
+    ++m_componentRevision;
     owned->ExpireAsPartOfObject();
     m_registry->Bury(std::move(owned));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
     std::size_t ComponentCount() const { return m_components.size(); }
+    /// Changes whenever a component is added or removed, so caches over the components know to refresh.
+    std::uint32_t ComponentRevision() const { return m_componentRevision; }
     Component& ComponentAt(std::size_t index) const { return *m_components[index]; }
 
     /// The first active object of that name in the running engine, or null.
@@ -122,6 +125,7 @@ private:
     std::vector<std::shared_ptr<Component>> m_components;
     int m_layer = 0;
     int m_sceneId = 0;
+    std::uint32_t m_componentRevision = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_destroyPending = false;

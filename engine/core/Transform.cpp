@@ -49,7 +49,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             m_localScale = scale;
         }
     }
-    MarkWorldDirty();
+    ++m_scaleRevision;
+    LocalPoseChanged();
     GetGameObject().RefreshActiveInHierarchy();
 }
 
@@ -151,12 +152,12 @@ void Transform::DetachChildren() {
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
     m_localPosition = position;
-    MarkWorldDirty();
+    LocalPoseChanged();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     m_localRotation = glm::normalize(rotation);
-    MarkWorldDirty();
+    LocalPoseChanged();
 }
 
 glm::vec3 Transform::LocalEulerAngles() const {
@@ -169,13 +170,14 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
     m_localScale = scale;
-    MarkWorldDirty();
+    ++m_scaleRevision;
+    LocalPoseChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     m_localPosition = position;
     m_localRotation = glm::normalize(rotation);
-    MarkWorldDirty();
+    LocalPoseChanged();
 }
 
 glm::vec3 Transform::Position() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,12 @@ public:
     /// Turns the transform so Forward() points along the direction.
     void SetForward(const glm::vec3& direction);
 
+    /// Grows whenever the local pose, the scale or the parent changes, so caches of what a transform
+    /// was can tell it changed without comparing poses.
+    std::uint32_t PoseRevision() const { return m_poseRevision; }
+    /// Grows whenever the local scale or the parent changes.
+    std::uint32_t ScaleRevision() const { return m_scaleRevision; }
+
     const glm::mat4& LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
 
@@ -99,7 +106,13 @@ public:
 private:
     friend class GameObject;
     friend class ObjectRegistry;
+    friend class TransformAccess;
 
+    /// After a change of the local pose: the revision grows and the world cache goes stale.
+    void LocalPoseChanged() {
+        ++m_poseRevision;
+        MarkWorldDirty();
+    }
     void MarkWorldDirty();
     void UpdateWorld() const;
     /// Unlinks from the parent's children (or the roots) without touching poses.
@@ -115,6 +128,8 @@ private:
     mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     /// When set, every descendant is dirty too, so marking can stop at the first dirty node.
     mutable bool m_worldDirty = true;
+    std::uint32_t m_poseRevision = 0;
+    std::uint32_t m_scaleRevision = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/json/JsonReadContext.h"
 
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ std::string JsonReadContext::Path() const {
 }
 
 void JsonReadContext::Warn(std::string_view message) const {
+    ++m_rejected;
     Log::Warning("JSON '" + m_place + "' at " + Path() + ": " + std::string(message));
 }
 
@@ -27,9 +29,7 @@ void JsonReadContext::WrongType(std::string_view expected, const JsonNode& found
     std::string what = found.type_name();
     if (found.is_primitive() && !found.is_null()) {
         // Enough of the value to recognise it, never a whole blob of outside text.
-        constexpr std::size_t shown = 40;
-        const std::string text = found.dump();
-        what += " " + (text.size() > shown ? text.substr(0, shown) + "..." : text);
+        what += " " + JsonExcerpt(found, 40);
     }
     Warn("expected " + std::string(expected) + ", found " + what + "; it is ignored");
 }

@@ -24,8 +24,10 @@ public:
 
     /// "Items[2].Value"
     std::string Path() const;
-    /// Logs a warning naming the place and the path.
+    /// Logs a warning naming the place and the path; every warning is a value of the text left unread.
     void Warn(std::string_view message) const;
+    /// How many values of the text were rejected (warned about) so far.
+    std::size_t Rejected() const { return m_rejected; }
     /// Logs that the value here is not of the expected kind and the default stays.
     void WrongType(std::string_view expected, const JsonNode& found) const;
 
@@ -38,6 +40,7 @@ private:
 
     std::string m_place;
     std::vector<Step> m_path;
+    mutable std::size_t m_rejected = 0;
 };
 
 /// Pushes a path step for one scope.

@@ -13,6 +13,8 @@ struct JsonReadResult {
     bool ok = false;
     /// Why the text could not be read (parse position and reason), empty on success.
     std::string error;
+    /// Values of a readable text that did not fit their members and were left out (each one logged).
+    std::size_t rejected = 0;
 
     explicit operator bool() const { return ok; }
 };
@@ -46,14 +48,15 @@ public:
         }
         JsonReadContext context{std::string(place)};
         ReadJsonObject(target, parsed.root, context);
-        return {true, {}};
+        return {true, {}, context.Rejected()};
     }
 
     /// A new T made with its parameterless constructor and filled from the text; null when the text
-    /// cannot be read (the error goes to the optional out-parameter).
+    /// cannot be read (the error goes to the optional out-parameter, the count of values left out of a
+    /// readable text to the other).
     template <JsonDescribed T>
     static std::shared_ptr<T> ReadNew(std::string_view text, std::string_view place,
-                                      std::string* error = nullptr) {
+                                      std::string* error = nullptr, std::size_t* rejected = nullptr) {
         JsonParseResult parsed = ParseObject(text);
         if (!parsed.ok) {
             if (error != nullptr) {
@@ -64,6 +67,9 @@ public:
         auto object = std::make_shared<T>();
         JsonReadContext context{std::string(place)};
         ReadJsonObject(*object, parsed.root, context);
+        if (rejected != nullptr) {
+            *rejected = context.Rejected();
+        }
         return object;
     }
 

@@ -1,5 +1,6 @@
 #include "engine/l10n/Localization.h"
 
+#include "engine/json/JsonText.h"
 #include "engine/l10n/LanguageNames.h"
 #include "engine/log/Log.h"
 
@@ -36,11 +37,13 @@ void Localization::AddLanguage(LanguageTable table) {
 
 bool Localization::LoadJson(std::string_view text, std::string_view sourceName) {
     const std::string place = "Localization: " + std::string(sourceName);
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        Log::Error(place + ": not a JSON object");
+    std::string error;
+    const std::optional<nlohmann::json> parsed = ParseJsonText(text, error);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error(place + ": not a JSON object" + (parsed ? std::string() : ": " + error));
         return false;
     }
+    const nlohmann::json& document = *parsed;
     const auto name = document.find("language");
     const auto entries = document.find("entries");
     if (name == document.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {

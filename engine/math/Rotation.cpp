@@ -100,4 +100,13 @@ glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t) {
     return glm::normalize(glm::slerp(a, b, t));
 }
 
+glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
+    t = Clamp01(t);
+    const glm::quat end = glm::dot(a, b) < 0.0f ? -b : b;
+    const glm::quat blend(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t,
+                          a.z + (end.z - a.z) * t);
+    const float length = glm::length(blend);
+    return length > 1e-6f ? blend / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
 } // namespace engine

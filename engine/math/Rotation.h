@@ -35,5 +35,8 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
 /// Spherical blend along the shortest path with t clamped to [0, 1].
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
 glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t);
+/// Component-wise blend along the shorter way round, normalised, with t clamped to [0, 1]: cheaper
+/// than Slerp and uneven in angular speed.
+glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
 
 } // namespace engine

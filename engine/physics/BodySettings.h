@@ -25,6 +25,9 @@ struct BodySettings {
     CollisionDetectionMode collisionDetection = CollisionDetectionMode::Discrete;
     glm::vec3 velocity{0.0f};
     glm::vec3 angularVelocity{0.0f};
+    SleepThresholds sleep;
+    /// Not owned; handed back with the bodies a step moved, so callers find their own object.
+    void* userData = nullptr;
 };
 
 } // namespace engine

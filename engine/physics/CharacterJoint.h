@@ -24,8 +24,12 @@ public:
     void SetSwingAxis(const glm::vec3& swingAxis);
     /// Low and high twist limits, degrees.
     void SetTwistLimits(float low, float high);
+    float LowTwistLimit() const { return m_limits.lowTwistLimit; }
+    float HighTwistLimit() const { return m_limits.highTwistLimit; }
     /// Swing limits about the swing axis and about the axis normal to it, degrees.
     void SetSwingLimits(float swing1, float swing2);
+    float Swing1Limit() const { return m_limits.swing1Limit; }
+    float Swing2Limit() const { return m_limits.swing2Limit; }
 
     /// The joint in the world; null until both bodies exist.
     JointId Id() const { return m_id; }

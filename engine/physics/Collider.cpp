@@ -25,6 +25,13 @@ void Collider::SetCentre(const glm::vec3& centre) {
     }
 }
 
+void Collider::SetMaterial(const PhysicsMaterial& material) {
+    m_material = material;
+    if (m_system) {
+        m_system->World().SetMaterial(m_id, material);
+    }
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     return m_system ? m_appliedBody : nullptr;
 }

@@ -3,7 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsHandle.h"
+#include "engine/physics/PhysicsTypes.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -21,6 +23,9 @@ public:
     /// Offset of the shape in the object's own space.
     const glm::vec3& Centre() const { return m_centre; }
     void SetCentre(const glm::vec3& centre);
+    /// The surface; a rigid body takes the surface of its first solid collider.
+    const PhysicsMaterial& Material() const { return m_material; }
+    void SetMaterial(const PhysicsMaterial& material);
     /// The rigid body carrying this collider; null when it is static or inactive.
     Rigidbody* AttachedRigidbody() const;
 
@@ -40,6 +45,7 @@ private:
 
     bool m_isTrigger = false;
     glm::vec3 m_centre{0.0f};
+    PhysicsMaterial m_material;
     /// The system while the collider is in the world.
     PhysicsSystem* m_system = nullptr;
     ColliderId m_id;
@@ -48,8 +54,12 @@ private:
     glm::vec3 m_appliedPosition{0.0f};
     glm::quat m_appliedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_appliedScale{1.0f};
+    /// Stands for the transforms that placed it relative to its carrier at the last sync.
+    std::uint64_t m_appliedPoseKey = 0;
     int m_appliedLayer = 0;
     std::string m_appliedTag;
+    /// Which components could hear its contacts when the world last started making every report.
+    std::uint64_t m_receiversRevision = 0;
 };
 
 } // namespace engine

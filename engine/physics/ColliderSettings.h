@@ -2,6 +2,7 @@
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsHandle.h"
+#include "engine/physics/PhysicsTypes.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -20,6 +21,10 @@ struct ColliderSettings {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 centre{0.0f};
     glm::vec3 scale{1.0f};
+    /// A body takes the surface of its first solid collider.
+    PhysicsMaterial material;
+    /// Reports nobody asks for are not made (a collider on neither side of a report kind gets none).
+    ContactEvents reports = ContactEvents::All;
     /// Triggers report overlaps and never push.
     bool isTrigger = false;
     bool enabled = true;

@@ -25,13 +25,18 @@ bool ContactFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadph
         PhysicsRegistry::KindOf(*object1) == PhysicsObjectKind::Foreign) {
         return true;
     }
+    // Group and mask carry the layers and what they collide with: most refused pairs end here.
+    if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0 ||
+        (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0) {
+        return false;
+    }
     const BodyId body0 = m_registry.BodyOf(*object0);
     const BodyId body1 = m_registry.BodyOf(*object1);
     if (body0 == body1) {
         // Both static, or both parts of the same body.
         return false;
     }
-    return m_registry.Layers().Collides(m_registry.LayersOf(*object0), m_registry.LayersOf(*object1));
+    return true;
 }
 
 void ContactFilter::TagShape(btCollisionShape& shape, const LayerMatrix& layers, int layer) {

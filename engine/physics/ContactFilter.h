@@ -8,8 +8,9 @@ class LayerMatrix;
 class PhysicsRegistry;
 
 /// Decides which object pairs the broadphase keeps: everything the layer matrix allows except pairs of
-/// static colliders and pairs within one body. Kinematic and trigger pairs are kept on purpose, so they
-/// report contacts (Bullet gives them no physical response).
+/// static colliders and pairs within one body. The layers travel in the proxies' filter group and mask,
+/// so pairs of layers that ignore each other (debris among debris) are refused without a lookup. Kinematic
+/// and trigger pairs are kept on purpose, so they report contacts (Bullet gives them no physical response).
 class ContactFilter : public btOverlapFilterCallback {
 public:
     explicit ContactFilter(const PhysicsRegistry& registry) : m_registry(registry) {}

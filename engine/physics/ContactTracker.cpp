@@ -18,9 +18,26 @@ bool Precedes(ColliderId a, ColliderId b) {
     return std::tie(a.index, a.generation) < std::tie(b.index, b.generation);
 }
 
+constexpr ContactEvents kTriggerReports =
+    ContactEvents::TriggerEnter | ContactEvents::TriggerStay | ContactEvents::TriggerExit;
+constexpr ContactEvents kCollisionReports =
+    ContactEvents::CollisionEnter | ContactEvents::CollisionStay | ContactEvents::CollisionExit;
+
 bool IsTrigger(const PhysicsRegistry& registry, ColliderId id) {
     const ColliderRecord* collider = registry.Colliders().Find(id);
     return collider && collider->settings.isTrigger;
+}
+
+/// Whether either side wants any report of the pair's kind; pairs nobody hears are not tracked.
+bool IsHeard(const PhysicsRegistry& registry, ColliderId a, ColliderId b, bool isTrigger) {
+    const ColliderRecord* first = registry.Colliders().Find(a);
+    const ColliderRecord* second = registry.Colliders().Find(b);
+    if (!first || !second) {
+        return false;
+    }
+    const ContactEvents kind = isTrigger ? kTriggerReports : kCollisionReports;
+    return (first->settings.reports & kind) != ContactEvents::None ||
+           (second->settings.reports & kind) != ContactEvents::None;
 }
 
 } // namespace
@@ -43,6 +60,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher, const PhysicsRegistry& reg
         ColliderId collider0;
         ColliderId collider1;
         bool isTrigger = false;
+        bool heard = false;
         bool ordered = true;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& contact = manifold->getContactPoint(p);
@@ -52,12 +70,13 @@ void ContactTracker::Gather(btDispatcher& dispatcher, const PhysicsRegistry& reg
                 collider0 = registry.ColliderOf(object0, lastIndex0);
                 collider1 = registry.ColliderOf(object1, lastIndex1);
                 isTrigger = IsTrigger(registry, collider0) || IsTrigger(registry, collider1);
+                heard = IsHeard(registry, collider0, collider1, isTrigger);
                 ordered = Precedes(collider0, collider1);
             }
             const float separation = contact.getDistance();
             // Bullet keeps solid points only while they are within its contact threshold, and solves against
             // those, so each of them is a contact; triggers count only when they really overlap.
-            if (collider0.IsNull() || collider1.IsNull() || (isTrigger && separation > 0.0f)) {
+            if (!heard || (isTrigger && separation > 0.0f)) {
                 continue;
             }
             // Bullet's normal points from object1 towards object0; pairs keep their colliders in id order.

@@ -39,4 +39,13 @@ bool LayerMatrix::Collides(std::uint32_t layersA, std::uint32_t layersB) const {
     return false;
 }
 
+std::uint32_t LayerMatrix::CollisionMask(std::uint32_t layers) const {
+    std::uint32_t mask = 0;
+    while (layers != 0) {
+        mask |= m_collides[std::countr_zero(layers)];
+        layers &= layers - 1;
+    }
+    return mask;
+}
+
 } // namespace engine

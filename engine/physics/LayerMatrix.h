@@ -17,6 +17,8 @@ public:
     bool Ignores(int a, int b) const;
     /// True when some layer of the first set collides with some layer of the second.
     bool Collides(std::uint32_t layersA, std::uint32_t layersB) const;
+    /// Every layer that some layer of the set collides with.
+    std::uint32_t CollisionMask(std::uint32_t layers) const;
 
     static bool IsValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 

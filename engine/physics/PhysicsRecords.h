@@ -52,6 +52,8 @@ struct BodyRecord {
     /// Union of the layers of the solid colliders.
     std::uint32_t layerBits = 0;
     glm::vec3 velocityBeforeStep{0.0f};
+    /// Placed by a call since the last step; kinematic bodies move only so, and report it as moved.
+    bool placedByCall = false;
 };
 
 /// A character joint as the world keeps it.

@@ -21,6 +21,27 @@ btTransform ChildTransform(const ColliderSettings& settings) {
     return ToBullet(settings.position, settings.rotation) * OffsetTransform(settings);
 }
 
+/// Layer bits as Bullet's broadphase filter group and mask, so the filter can refuse most pairs at once.
+int FilterBits(std::uint32_t layers) {
+    return static_cast<int>(layers);
+}
+
+void SetSurface(btCollisionObject& object, const PhysicsMaterial& material) {
+    object.setFriction(material.friction);
+    object.setRollingFriction(material.rollingFriction);
+    object.setRestitution(material.bounciness);
+}
+
+/// Bullet counts one sleep time for the whole process; a body's own time is reached by scaling how fast its
+/// quiet time grows. Called after a step that added `seconds` to a quiet body's time.
+void ScaleQuietTime(btRigidBody& body, float sleepTime, float seconds) {
+    const float quiet = body.getDeactivationTime();
+    if (quiet <= 0.0f || sleepTime <= 0.0f || sleepTime == gDeactivationTime) {
+        return;
+    }
+    body.setDeactivationTime(quiet + seconds * (gDeactivationTime / sleepTime - 1.0f));
+}
+
 bool IsIdentity(const btTransform& transform) {
     constexpr float epsilon = 1e-6f;
     const btQuaternion rotation = transform.getRotation();
@@ -84,7 +105,7 @@ void PhysicsScene::Step(float seconds, const std::function<void()>& beforeReport
     m_stepping = true;
     PrepareBodies(seconds);
     m_world.stepSimulation(seconds, 0);
-    FinishBodies();
+    FinishBodies(seconds);
     m_boundsStale = true;
     m_tracker.Gather(m_dispatcher, m_registry);
     if (beforeReports) {
@@ -165,6 +186,17 @@ void PhysicsScene::ApplyGravity(BodyRecord& record) {
     } else {
         body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    }
+}
+
+void PhysicsScene::ApplyMaterial(const ColliderRecord& collider) {
+    if (collider.object) {
+        SetSurface(*collider.object, collider.settings.material);
+    }
+    BodyRecord* body = m_registry.Bodies().Find(collider.settings.body);
+    if (body && !body->solidChildren.empty() &&
+        m_registry.Colliders().Find(body->solidChildren.front()) == &collider) {
+        SetSurface(*body->body, collider.settings.material);
     }
 }
 
@@ -323,7 +355,10 @@ void PhysicsScene::AddOwnObject(ColliderRecord& collider, ColliderId id) {
         object.forceActivationState(ISLAND_SLEEPING);
     }
     object.setCollisionFlags(flags);
-    m_world.addCollisionObject(&object);
+    SetSurface(object, collider.settings.material);
+    const std::uint32_t layers = 1u << collider.settings.layer;
+    m_world.addCollisionObject(&object, FilterBits(layers),
+                               FilterBits(m_registry.Layers().CollisionMask(layers)));
     collider.objectInWorld = true;
 }
 
@@ -365,8 +400,12 @@ void PhysicsScene::RebuildBody(BodyId id) {
     }
     record->compound.reset();
     record->body->setCollisionShape(BuildBodyShape(*record));
+    const ColliderRecord* surface =
+        record->solidChildren.empty() ? nullptr : m_registry.Colliders().Find(record->solidChildren.front());
+    SetSurface(*record->body, surface ? surface->settings.material : PhysicsMaterial{});
     ConfigureBody(*record);
-    m_world.addRigidBody(record->body.get());
+    m_world.addRigidBody(record->body.get(), FilterBits(record->layerBits),
+                         FilterBits(m_registry.Layers().CollisionMask(record->layerBits)));
     // Adding hands the body the world's gravity.
     ApplyGravity(*record);
     record->inWorld = true;
@@ -405,10 +444,27 @@ void PhysicsScene::PrepareBodies(float seconds) {
     });
 }
 
-void PhysicsScene::FinishBodies() {
-    m_registry.Bodies().ForEach([](BodyId, BodyRecord& record) {
-        if (!record.settings.isKinematic && record.body->isActive()) {
-            BodyMotion::ClampAngularVelocity(*record.body, record.settings.maxAngularVelocity);
+void PhysicsScene::FinishBodies(float seconds) {
+    m_moved.clear();
+    m_fallen.clear();
+    m_registry.Bodies().ForEach([&](BodyId id, BodyRecord& record) {
+        btRigidBody& body = *record.body;
+        const bool placed = std::exchange(record.placedByCall, false);
+        if (record.settings.isKinematic || !record.inWorld || !body.isActive()) {
+            if (placed) {
+                m_moved.push_back(id);
+            }
+            return;
+        }
+        BodyMotion::ClampAngularVelocity(body, record.settings.maxAngularVelocity);
+        ScaleQuietTime(body, record.settings.sleep.time, seconds);
+        m_moved.push_back(id);
+        if (body.getWorldTransform().getOrigin().y() < m_killHeight) {
+            // Taken out where it is: it neither moves nor wakes again.
+            body.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+            body.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+            body.forceActivationState(DISABLE_SIMULATION);
+            m_fallen.push_back(id);
         }
     });
 }
@@ -439,6 +495,10 @@ void PhysicsScene::DeliverPair(const TrackedPair& pair, Stage stage) {
         if (!m_listener || !IsLive(pair.a) || !IsLive(pair.b)) {
             return;
         }
+        if (!HasFlag(m_registry.Colliders().Find(fromA ? pair.a : pair.b)->settings.reports,
+                     ReportFlag(pair.isTrigger, stage))) {
+            continue;
+        }
         if (!pair.isTrigger) {
             DeliverCollision(pair, fromA, stage);
             continue;
@@ -455,6 +515,18 @@ void PhysicsScene::DeliverPair(const TrackedPair& pair, Stage stage) {
             m_listener->OnTriggerExit(contact);
         }
     }
+}
+
+ContactEvents PhysicsScene::ReportFlag(bool isTrigger, Stage stage) {
+    switch (stage) {
+    case Stage::Enter:
+        return isTrigger ? ContactEvents::TriggerEnter : ContactEvents::CollisionEnter;
+    case Stage::Stay:
+        return isTrigger ? ContactEvents::TriggerStay : ContactEvents::CollisionStay;
+    case Stage::Exit:
+        return isTrigger ? ContactEvents::TriggerExit : ContactEvents::CollisionExit;
+    }
+    return ContactEvents::None;
 }
 
 void PhysicsScene::DeliverCollision(const TrackedPair& pair, bool fromA, Stage stage) {

@@ -11,6 +11,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,13 @@ public:
     void ConfigureBody(BodyRecord& record);
     void ApplyMass(BodyRecord& record);
     void ApplyGravity(BodyRecord& record);
+    /// Friction, rolling friction and bounciness onto the Bullet object that carries the collider's surface.
+    void ApplyMaterial(const ColliderRecord& collider);
+
+    float KillHeight() const { return m_killHeight; }
+    void SetKillHeight(float height) { m_killHeight = height; }
+    const std::vector<BodyId>& FallenBodies() const { return m_fallen; }
+    const std::vector<BodyId>& MovedBodies() const { return m_moved; }
 
     void RemoveCollider(ColliderId id);
     void RemoveBody(BodyId id);
@@ -69,9 +77,10 @@ private:
     btCollisionShape* BuildBodyShape(BodyRecord& record);
     void SyncAttachedTriggers();
     void PrepareBodies(float seconds);
-    void FinishBodies();
+    void FinishBodies(float seconds);
     void Deliver();
     void DeliverPair(const TrackedPair& pair, Stage stage);
+    static ContactEvents ReportFlag(bool isTrigger, Stage stage);
     void DeliverCollision(const TrackedPair& pair, bool fromA, Stage stage);
     void FlushPendingRemovals();
     bool IsLive(ColliderId id) const;
@@ -100,6 +109,9 @@ private:
     /// Broadphase bounds lag behind the bodies after a step until refreshed.
     bool m_boundsStale = false;
     CollisionReport m_collision;
+    float m_killHeight = -std::numeric_limits<float>::infinity();
+    std::vector<BodyId> m_fallen;
+    std::vector<BodyId> m_moved;
 };
 
 } // namespace engine

@@ -38,9 +38,11 @@ std::pair<glm::vec3, glm::quat> PoseFor(const Collider& collider, const Rigidbod
     return {inverse * (own.Position() - frame.Position()), glm::normalize(inverse * own.Rotation())};
 }
 
-/// Calls into every live component of the objects that hear about a collider's contacts.
+/// Calls into every live component of the objects that hear about a collider's contacts; false when every
+/// one of them fell through to the default callback, so nobody heard.
 template <typename Call>
-void Dispatch(Collider& self, const char* place, Call&& call) {
+bool Dispatch(Collider& self, const char* place, Call&& call) {
+    bool heard = false;
     GameObject* objects[2] = {&self.GetGameObject(), nullptr};
     if (Rigidbody* carrier = self.AttachedRigidbody(); carrier && &carrier->GetGameObject() != objects[0]) {
         objects[1] = &carrier->GetGameObject();
@@ -56,10 +58,56 @@ void Dispatch(Collider& self, const char* place, Call&& call) {
         }
         for (const Handle<Component>& receiver : receivers) {
             if (Component* component = receiver.Get()) {
+                Component::TakeContactUnheard();
                 Guarded(place, component->Name(), [&] { call(*component); });
+                heard = !Component::TakeContactUnheard() || heard;
             }
         }
     }
+    return heard;
+}
+
+std::uint64_t Mix(std::uint64_t key, const void* node, std::uint32_t revision) {
+    const auto combine = [](std::uint64_t seed, std::uint64_t value) {
+        return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+    };
+    return combine(combine(key, reinterpret_cast<std::uintptr_t>(node)), revision);
+}
+
+/// Changes whenever anything that places the transform in the world changes: its own local pose or any
+/// ancestor's, or the chain of parents itself.
+std::uint64_t WorldPoseKey(const Transform& transform) {
+    std::uint64_t key = 0;
+    for (const Transform* node = &transform; node; node = node->Parent()) {
+        key = Mix(key, node, node->PoseRevision());
+    }
+    return key;
+}
+
+/// Changes whenever the collider's pose relative to its carrier or its world scale may have changed: a
+/// local pose between it and the carrier, a scale from the carrier up, or the chain of parents. Moving the
+/// carrier itself (physics does, every step) leaves it alone.
+std::uint64_t RelativePoseKey(const Collider& collider, const Rigidbody* carrier) {
+    if (!carrier) {
+        return WorldPoseKey(collider.GetTransform());
+    }
+    const Transform* carrierTransform = &carrier->GetTransform();
+    std::uint64_t key = 0;
+    bool below = true;
+    for (const Transform* node = &collider.GetTransform(); node; node = node->Parent()) {
+        below = below && node != carrierTransform;
+        key = Mix(key, node, below ? node->PoseRevision() : node->ScaleRevision());
+    }
+    return key;
+}
+
+/// Changes when a component comes or goes on the collider's object or its carrier's.
+std::uint64_t ReceiversRevision(const Collider& collider, const Rigidbody* carrier) {
+    std::uint64_t revision = collider.GetGameObject().ComponentRevision();
+    if (carrier && &carrier->GetGameObject() != &collider.GetGameObject()) {
+        revision += static_cast<std::uint64_t>(carrier->GetGameObject().ComponentRevision()) << 32;
+    }
+    return revision;
 }
 
 template <typename Item>
@@ -93,6 +141,17 @@ PhysicsSystem::~PhysicsSystem() {
 void PhysicsSystem::FixedUpdate(const Time& time) {
     SyncToWorld();
     m_world.Step(time.FixedDeltaTime(), [this] { SyncFromWorld(); });
+    TakeOutFallen();
+}
+
+void PhysicsSystem::TakeOutFallen() {
+    // Copied: deactivating removes bodies, which the next step's list would not hold anyway.
+    const std::vector<BodyId> fallen = m_world.FallenBodies();
+    for (const BodyId id : fallen) {
+        if (auto* body = m_world.IsValid(id) ? static_cast<Rigidbody*>(m_world.BodyUserData(id)) : nullptr) {
+            body->GetGameObject().SetActive(false);
+        }
+    }
 }
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
@@ -135,9 +194,11 @@ void PhysicsSystem::Add(Rigidbody& body) {
     BodySettings settings = body.m_settings;
     settings.position = transform.Position();
     settings.rotation = transform.Rotation();
+    settings.userData = &body;
     body.m_body = m_world.CreateBody(settings);
     body.m_system = this;
     body.m_syncedPosition = settings.position;
+    body.m_syncedPoseKey = WorldPoseKey(transform);
     body.m_syncedRotation = settings.rotation;
     m_bodies.push_back(&body);
     m_carriersDirty = true;
@@ -175,6 +236,7 @@ void PhysicsSystem::Add(Collider& collider) {
     settings.centre = collider.m_centre;
     settings.scale = collider.GetTransform().LossyScale();
     settings.isTrigger = collider.m_isTrigger;
+    settings.material = collider.m_material;
     settings.layer = object.Layer();
     settings.tag = object.Tag();
     settings.userData = &collider;
@@ -186,9 +248,11 @@ void PhysicsSystem::Add(Collider& collider) {
     collider.m_appliedBody = carrier;
     collider.m_appliedPosition = position;
     collider.m_appliedRotation = rotation;
+    collider.m_appliedPoseKey = RelativePoseKey(collider, carrier);
     collider.m_appliedScale = settings.scale;
     collider.m_appliedLayer = settings.layer;
     collider.m_appliedTag = settings.tag;
+    collider.m_receiversRevision = ReceiversRevision(collider, carrier);
     m_colliders.push_back(&collider);
 }
 
@@ -232,6 +296,11 @@ void PhysicsSystem::SyncToWorld() {
 void PhysicsSystem::SyncBodies() {
     for (Rigidbody* body : m_bodies) {
         const Transform& transform = body->GetTransform();
+        const std::uint64_t poseKey = WorldPoseKey(transform);
+        if (poseKey == body->m_syncedPoseKey) {
+            continue;
+        }
+        body->m_syncedPoseKey = poseKey;
         const glm::vec3 position = transform.Position();
         const glm::quat rotation = transform.Rotation();
         if (SamePose(position, rotation, body->m_syncedPosition, body->m_syncedRotation)) {
@@ -252,6 +321,31 @@ void PhysicsSystem::SyncBodies() {
 
 void PhysicsSystem::SyncCollider(Collider& collider) {
     Rigidbody* carrier = m_carriersDirty ? CarrierOf(collider) : collider.m_appliedBody;
+    // Most colliders ride on bodies that only physics moves: their relative pose stays, nothing to read.
+    const std::uint64_t poseKey = RelativePoseKey(collider, carrier);
+    if (carrier != collider.m_appliedBody || poseKey != collider.m_appliedPoseKey) {
+        SyncColliderPose(collider, carrier);
+        collider.m_appliedPoseKey = poseKey;
+    }
+    const GameObject& object = collider.GetGameObject();
+    if (object.Layer() != collider.m_appliedLayer) {
+        m_world.SetLayer(collider.m_id, object.Layer());
+        collider.m_appliedLayer = object.Layer();
+    }
+    if (object.Tag() != collider.m_appliedTag) {
+        m_world.SetTag(collider.m_id, object.Tag());
+        collider.m_appliedTag = object.Tag();
+    }
+    // New components may listen for what the old ones did not: every report is made again until a
+    // delivery shows nobody hears it.
+    if (const std::uint64_t revision = ReceiversRevision(collider, carrier);
+        revision != collider.m_receiversRevision) {
+        m_world.SetReports(collider.m_id, ContactEvents::All);
+        collider.m_receiversRevision = revision;
+    }
+}
+
+void PhysicsSystem::SyncColliderPose(Collider& collider, Rigidbody* carrier) {
     const auto [position, rotation] = PoseFor(collider, carrier);
     if (carrier != collider.m_appliedBody) {
         m_world.AttachCollider(collider.m_id, carrier ? carrier->m_body : BodyId{}, position, rotation);
@@ -267,15 +361,6 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
     if (glm::length(scale - collider.m_appliedScale) > kPositionTolerance) {
         m_world.SetScale(collider.m_id, scale);
         collider.m_appliedScale = scale;
-    }
-    const GameObject& object = collider.GetGameObject();
-    if (object.Layer() != collider.m_appliedLayer) {
-        m_world.SetLayer(collider.m_id, object.Layer());
-        collider.m_appliedLayer = object.Layer();
-    }
-    if (object.Tag() != collider.m_appliedTag) {
-        m_world.SetTag(collider.m_id, object.Tag());
-        collider.m_appliedTag = object.Tag();
     }
 }
 
@@ -295,7 +380,12 @@ void PhysicsSystem::SyncJoint(CharacterJoint& joint) {
 }
 
 void PhysicsSystem::SyncFromWorld() {
-    for (Rigidbody* body : m_bodies) {
+    // Only awake bodies moved; a sleeping pile of debris costs nothing here.
+    for (const BodyId id : m_world.MovedBodies()) {
+        auto* body = static_cast<Rigidbody*>(m_world.BodyUserData(id));
+        if (!body) {
+            continue;
+        }
         const glm::vec3 position = m_world.Position(body->m_body);
         const glm::quat rotation = m_world.Rotation(body->m_body);
         if (SamePose(position, rotation, body->m_syncedPosition, body->m_syncedRotation)) {
@@ -305,6 +395,7 @@ void PhysicsSystem::SyncFromWorld() {
         transform.SetPositionAndRotation(position, rotation);
         body->m_syncedPosition = transform.Position();
         body->m_syncedRotation = transform.Rotation();
+        body->m_syncedPoseKey = WorldPoseKey(transform);
     }
 }
 
@@ -350,47 +441,56 @@ Collision ToCollision(const CollisionReport& report, Collider& self, Collider& o
 
 } // namespace
 
-void PhysicsSystem::DeliverCollision(const CollisionReport& report, const char* place,
+void PhysicsSystem::DeliverCollision(const CollisionReport& report, const char* place, ContactEvents stage,
                                      void (Component::*method)(const Collision&)) {
     Collider* self = ColliderFor(m_world, report.collider);
     Collider* other = ColliderFor(m_world, report.otherCollider);
     if (self && other) {
         const Collision collision = ToCollision(report, *self, *other);
-        Dispatch(*self, place, [&](Component& component) { (component.*method)(collision); });
+        if (!Dispatch(*self, place, [&](Component& component) { (component.*method)(collision); })) {
+            StopUnheard(report.collider, stage);
+        }
     }
 }
 
-void PhysicsSystem::DeliverTrigger(const TriggerReport& report, const char* place,
+void PhysicsSystem::StopUnheard(ColliderId collider, ContactEvents stage) {
+    if (m_world.IsValid(collider)) {
+        m_world.SetReports(collider, m_world.Reports(collider) & ~stage);
+    }
+}
+
+void PhysicsSystem::DeliverTrigger(const TriggerReport& report, const char* place, ContactEvents stage,
                                    void (Component::*method)(Collider&)) {
     Collider* self = ColliderFor(m_world, report.collider);
     Collider* other = ColliderFor(m_world, report.otherCollider);
-    if (self && other) {
-        Dispatch(*self, place, [&](Component& component) { (component.*method)(*other); });
+    if (self && other &&
+        !Dispatch(*self, place, [&](Component& component) { (component.*method)(*other); })) {
+        StopUnheard(report.collider, stage);
     }
 }
 
 void PhysicsSystem::OnCollisionEnter(const CollisionReport& report) {
-    DeliverCollision(report, "OnCollisionEnter", &Component::OnCollisionEnter);
+    DeliverCollision(report, "OnCollisionEnter", ContactEvents::CollisionEnter, &Component::OnCollisionEnter);
 }
 
 void PhysicsSystem::OnCollisionStay(const CollisionReport& report) {
-    DeliverCollision(report, "OnCollisionStay", &Component::OnCollisionStay);
+    DeliverCollision(report, "OnCollisionStay", ContactEvents::CollisionStay, &Component::OnCollisionStay);
 }
 
 void PhysicsSystem::OnCollisionExit(const CollisionReport& report) {
-    DeliverCollision(report, "OnCollisionExit", &Component::OnCollisionExit);
+    DeliverCollision(report, "OnCollisionExit", ContactEvents::CollisionExit, &Component::OnCollisionExit);
 }
 
 void PhysicsSystem::OnTriggerEnter(const TriggerReport& report) {
-    DeliverTrigger(report, "OnTriggerEnter", &Component::OnTriggerEnter);
+    DeliverTrigger(report, "OnTriggerEnter", ContactEvents::TriggerEnter, &Component::OnTriggerEnter);
 }
 
 void PhysicsSystem::OnTriggerStay(const TriggerReport& report) {
-    DeliverTrigger(report, "OnTriggerStay", &Component::OnTriggerStay);
+    DeliverTrigger(report, "OnTriggerStay", ContactEvents::TriggerStay, &Component::OnTriggerStay);
 }
 
 void PhysicsSystem::OnTriggerExit(const TriggerReport& report) {
-    DeliverTrigger(report, "OnTriggerExit", &Component::OnTriggerExit);
+    DeliverTrigger(report, "OnTriggerExit", ContactEvents::TriggerExit, &Component::OnTriggerExit);
 }
 
 } // namespace engine

@@ -19,7 +19,9 @@ class Rigidbody;
 /// The physics of the running engine (Engine::System<PhysicsSystem>()): owns the world, keeps rigid
 /// body, collider and joint components in step with their transforms around every fixed step, and hands
 /// the step's contacts to the components of the objects involved (the collider's object, and its rigid
-/// body's object when that is another one).
+/// body's object when that is another one). A kind of report that no component there hears (each fell
+/// through to the default callback) is no longer made for that collider until the components change.
+/// Objects whose bodies sink below the world's kill height are deactivated.
 class PhysicsSystem final : public FrameSystem, private ContactListener {
 public:
     PhysicsSystem();
@@ -56,6 +58,7 @@ private:
     void SyncToWorld();
     void SyncBodies();
     void SyncCollider(Collider& collider);
+    void SyncColliderPose(Collider& collider, Rigidbody* carrier);
     void SyncJoint(CharacterJoint& joint);
     void SyncFromWorld();
     /// The enabled rigid body that carries a collider: the nearest on its object or above it.
@@ -64,9 +67,14 @@ private:
     static Collider* ColliderFor(const PhysicsWorld& world, ColliderId id);
 
     /// Hands a report to the components that hear about the receiving collider.
-    void DeliverCollision(const CollisionReport& report, const char* place,
+    void DeliverCollision(const CollisionReport& report, const char* place, ContactEvents stage,
                           void (Component::*method)(const Collision&));
-    void DeliverTrigger(const TriggerReport& report, const char* place, void (Component::*method)(Collider&));
+    void DeliverTrigger(const TriggerReport& report, const char* place, ContactEvents stage,
+                        void (Component::*method)(Collider&));
+    /// Nobody on the collider's objects heard the report: the world stops making that kind for it.
+    void StopUnheard(ColliderId collider, ContactEvents stage);
+    /// Bodies that sank below the world's kill height are taken out: their objects are deactivated.
+    void TakeOutFallen();
 
     void OnCollisionEnter(const CollisionReport& report) override;
     void OnCollisionStay(const CollisionReport& report) override;

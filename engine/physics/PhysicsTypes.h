@@ -47,6 +47,52 @@ constexpr bool HasFlag(RigidbodyConstraints value, RigidbodyConstraints flag) {
     return (static_cast<std::uint32_t>(value) & static_cast<std::uint32_t>(flag)) != 0;
 }
 
+/// The surface of a collider: how it grips, rolls and bounces. Two surfaces in contact combine as Bullet
+/// does: friction and bounciness multiply, rolling friction is each side's rolling friction times the other
+/// side's friction.
+struct PhysicsMaterial {
+    float friction = 0.5f;
+    /// Resistance to rolling; without it a ball rolls for ever on a flat floor.
+    float rollingFriction = 0.0f;
+    float bounciness = 0.0f;
+};
+
+/// When a dynamic body falls asleep: slower than both speeds for the given time.
+struct SleepThresholds {
+    /// Metres per second.
+    float velocity = 0.2f;
+    /// Radians per second.
+    float angularVelocity = 0.25f;
+    /// Seconds.
+    float time = 2.0f;
+};
+
+/// The contact reports a collider wants; values combine as flags.
+enum class ContactEvents : std::uint32_t {
+    None = 0,
+    CollisionEnter = 1,
+    CollisionStay = 2,
+    CollisionExit = 4,
+    TriggerEnter = 8,
+    TriggerStay = 16,
+    TriggerExit = 32,
+    All = 63,
+};
+
+constexpr ContactEvents operator|(ContactEvents a, ContactEvents b) {
+    return static_cast<ContactEvents>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+constexpr ContactEvents operator&(ContactEvents a, ContactEvents b) {
+    return static_cast<ContactEvents>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
+}
+constexpr ContactEvents operator~(ContactEvents a) {
+    return static_cast<ContactEvents>(~static_cast<std::uint32_t>(a) &
+                                      static_cast<std::uint32_t>(ContactEvents::All));
+}
+constexpr bool HasFlag(ContactEvents value, ContactEvents flag) {
+    return (static_cast<std::uint32_t>(value) & static_cast<std::uint32_t>(flag)) != 0;
+}
+
 /// Number of collision layers; layers are 0..kLayerCount-1.
 inline constexpr int kLayerCount = 32;
 /// A layer mask that selects every layer.

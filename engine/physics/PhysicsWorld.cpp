@@ -15,9 +15,6 @@
 namespace engine {
 namespace {
 
-/// Bodies slower than these for two seconds fall asleep: slow enough not to freeze visible motion.
-constexpr float kSleepLinearSpeed = 0.2f;
-constexpr float kSleepAngularSpeed = 0.25f;
 /// Rays longer than this are cut: Bullet's ray test loses precision towards infinity.
 constexpr float kMaxRayDistance = 1e5f;
 
@@ -77,6 +74,7 @@ void SetTransformPart(PhysicsScene& scene, BodyRecord& record, bool teleport, Ap
     btTransform transform = body.getWorldTransform();
     apply(transform);
     body.setWorldTransform(transform);
+    record.placedByCall = true;
     if (teleport) {
         body.setInterpolationWorldTransform(transform);
     }
@@ -120,6 +118,38 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     m_scene->SetGravity(ToBullet(gravity));
 }
 
+int PhysicsWorld::SolverIterations() const {
+    return m_scene->World().getSolverInfo().m_numIterations;
+}
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    if (iterations < 1) {
+        Misuse("SetSolverIterations", "at least one solver pass is needed");
+        return;
+    }
+    m_scene->World().getSolverInfo().m_numIterations = iterations;
+}
+
+float PhysicsWorld::KillHeight() const {
+    return m_scene->KillHeight();
+}
+
+void PhysicsWorld::SetKillHeight(float height) {
+    if (std::isnan(height)) {
+        Misuse("SetKillHeight", "the height must be a number");
+        return;
+    }
+    m_scene->SetKillHeight(height);
+}
+
+const std::vector<BodyId>& PhysicsWorld::FallenBodies() const {
+    return m_scene->FallenBodies();
+}
+
+const std::vector<BodyId>& PhysicsWorld::MovedBodies() const {
+    return m_scene->MovedBodies();
+}
+
 void PhysicsWorld::SetContactListener(ContactListener* listener) {
     m_scene->SetListener(listener);
 }
@@ -154,7 +184,10 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
     const btTransform pose = ToBullet(settings.position, record.settings.rotation);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    body.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+    record.settings.sleep =
+        SleepThresholds{std::max(settings.sleep.velocity, 0.0f),
+                        std::max(settings.sleep.angularVelocity, 0.0f), std::max(settings.sleep.time, 0.0f)};
+    body.setSleepingThresholds(record.settings.sleep.velocity, record.settings.sleep.angularVelocity);
     body.setLinearVelocity(ToBullet(settings.velocity));
     body.setAngularVelocity(ToBullet(settings.angularVelocity));
     const BodyId id = m_scene->Registry().Bodies().Insert(std::move(record));
@@ -400,6 +433,35 @@ void PhysicsWorld::Sleep(BodyId body) {
     }
 }
 
+SleepThresholds PhysicsWorld::GetSleepThresholds(BodyId body) const {
+    const BodyRecord* record = FindBody(*m_scene, body, "GetSleepThresholds");
+    return record ? record->settings.sleep : SleepThresholds{};
+}
+
+void PhysicsWorld::SetSleepThresholds(BodyId body, const SleepThresholds& thresholds) {
+    BodyRecord* record = FindBody(*m_scene, body, "SetSleepThresholds");
+    if (!record) {
+        return;
+    }
+    if (!(thresholds.velocity >= 0.0f && thresholds.angularVelocity >= 0.0f && thresholds.time >= 0.0f)) {
+        Misuse("SetSleepThresholds", "speeds and time must not be below 0");
+        return;
+    }
+    record->settings.sleep = thresholds;
+    record->body->setSleepingThresholds(thresholds.velocity, thresholds.angularVelocity);
+}
+
+void* PhysicsWorld::BodyUserData(BodyId body) const {
+    const BodyRecord* record = FindBody(*m_scene, body, "BodyUserData");
+    return record ? record->settings.userData : nullptr;
+}
+
+void PhysicsWorld::SetBodyUserData(BodyId body, void* userData) {
+    if (BodyRecord* record = FindBody(*m_scene, body, "SetBodyUserData")) {
+        record->settings.userData = userData;
+    }
+}
+
 // Colliders.
 
 ColliderId PhysicsWorld::CreateCollider(const ColliderSettings& settings) {
@@ -471,6 +533,35 @@ const std::string& PhysicsWorld::Tag(ColliderId collider) const {
 void* PhysicsWorld::UserData(ColliderId collider) const {
     const ColliderRecord* record = FindCollider(*m_scene, collider, "UserData");
     return record ? record->settings.userData : nullptr;
+}
+
+PhysicsMaterial PhysicsWorld::Material(ColliderId collider) const {
+    const ColliderRecord* record = FindCollider(*m_scene, collider, "Material");
+    return record ? record->settings.material : PhysicsMaterial{};
+}
+
+void PhysicsWorld::SetMaterial(ColliderId collider, const PhysicsMaterial& material) {
+    ColliderRecord* record = FindCollider(*m_scene, collider, "SetMaterial");
+    if (!record) {
+        return;
+    }
+    if (!(material.friction >= 0.0f && material.rollingFriction >= 0.0f && material.bounciness >= 0.0f)) {
+        Misuse("SetMaterial", "friction, rolling friction and bounciness must not be below 0");
+        return;
+    }
+    record->settings.material = material;
+    m_scene->ApplyMaterial(*record);
+}
+
+ContactEvents PhysicsWorld::Reports(ColliderId collider) const {
+    const ColliderRecord* record = FindCollider(*m_scene, collider, "Reports");
+    return record ? record->settings.reports : ContactEvents::None;
+}
+
+void PhysicsWorld::SetReports(ColliderId collider, ContactEvents reports) {
+    if (ColliderRecord* record = FindCollider(*m_scene, collider, "SetReports")) {
+        record->settings.reports = reports;
+    }
 }
 
 void PhysicsWorld::SetShape(ColliderId collider, const ColliderShape& shape) {

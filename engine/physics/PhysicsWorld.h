@@ -51,6 +51,18 @@ public:
     /// Not owned; null stops the reports.
     void SetContactListener(ContactListener* listener);
 
+    /// Solver passes per step (10 by default); fewer are cheaper and let stacks sag a little.
+    int SolverIterations() const;
+    void SetSolverIterations(int iterations);
+    /// Dynamic bodies whose origin sinks below this height are taken out of the simulation (they stop,
+    /// frozen where they are) so nothing falls for ever; minus infinity, the default, takes nothing out.
+    float KillHeight() const;
+    void SetKillHeight(float height);
+    /// The bodies the last step took out below the kill height.
+    const std::vector<BodyId>& FallenBodies() const;
+    /// The bodies the last step moved: awake dynamic ones, and any placed by a call since the step before.
+    const std::vector<BodyId>& MovedBodies() const;
+
     /// Stops (or restores) contacts between two layers, triggers included.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
@@ -107,6 +119,10 @@ public:
     void WakeUp(BodyId body);
     /// Stops the body and lets it sleep until something touches or moves it.
     void Sleep(BodyId body);
+    SleepThresholds GetSleepThresholds(BodyId body) const;
+    void SetSleepThresholds(BodyId body, const SleepThresholds& thresholds);
+    void* BodyUserData(BodyId body) const;
+    void SetBodyUserData(BodyId body, void* userData);
 
     // Colliders.
     /// Null (with an error logged) when the shape cannot be built or the body is not valid.
@@ -137,6 +153,11 @@ public:
     void SetLayer(ColliderId collider, int layer);
     void SetTag(ColliderId collider, std::string tag);
     void SetUserData(ColliderId collider, void* userData);
+    PhysicsMaterial Material(ColliderId collider) const;
+    void SetMaterial(ColliderId collider, const PhysicsMaterial& material);
+    ContactEvents Reports(ColliderId collider) const;
+    /// Which reports the collider receives; a pair neither side wants reports of is not tracked at all.
+    void SetReports(ColliderId collider, ContactEvents reports);
     /// The collider's frame (pose, before the centre offset) in world space.
     glm::vec3 WorldPosition(ColliderId collider) const;
     glm::quat WorldRotation(ColliderId collider) const;

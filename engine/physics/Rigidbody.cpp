@@ -73,6 +73,13 @@ void Rigidbody::SetCollisionDetection(CollisionDetectionMode mode) {
     }
 }
 
+void Rigidbody::SetSleepThresholds(const engine::SleepThresholds& thresholds) {
+    m_settings.sleep = thresholds;
+    if (PhysicsWorld* world = BodyWorld()) {
+        world->SetSleepThresholds(m_body, thresholds);
+    }
+}
+
 glm::vec3 Rigidbody::Velocity() const {
     return m_system ? m_system->World().Velocity(m_body) : m_settings.velocity;
 }

@@ -4,6 +4,8 @@
 #include "engine/physics/BodySettings.h"
 #include "engine/physics/PhysicsHandle.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class PhysicsSystem;
@@ -30,6 +32,9 @@ public:
     void SetMaxAngularVelocity(float maxAngularVelocity);
     CollisionDetectionMode CollisionDetection() const { return m_settings.collisionDetection; }
     void SetCollisionDetection(CollisionDetectionMode mode);
+
+    const engine::SleepThresholds& SleepThresholds() const { return m_settings.sleep; }
+    void SetSleepThresholds(const engine::SleepThresholds& thresholds);
 
     glm::vec3 Velocity() const;
     void SetVelocity(const glm::vec3& velocity);
@@ -74,6 +79,8 @@ private:
     /// The pose last exchanged with the transform, to see which side moved.
     glm::vec3 m_syncedPosition{0.0f};
     glm::quat m_syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    /// Stands for the transforms that placed it at the last exchange; unchanged means nothing moved it.
+    std::uint64_t m_syncedPoseKey = 0;
 };
 
 } // namespace engine

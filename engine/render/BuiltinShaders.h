@@ -18,6 +18,10 @@ struct BuiltinShaders {
     /// "_Color{k}" at "_ColorTime{k}" and "_Alphas" keys "_Alpha{k}" at "_AlphaTime{k}" (k 0..7, times
     /// ascending), times texture and vertex colour. Works on meshes and UI quads.
     static constexpr const char* kGradient = "Gradient";
+    /// For texture blits: draws the source into a part of the target, "_Texture_ST" (x, y) being the
+    /// part's centre offset from the target's centre and (z, w) its size, all as fractions of the target;
+    /// the source is tinted by "_Color" (white when unset) and laid over what is there by its alpha.
+    static constexpr const char* kTextureStamp = "Blit/Stamp";
 };
 
 } // namespace engine

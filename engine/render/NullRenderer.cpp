@@ -1,5 +1,6 @@
 #include "engine/render/NullRenderer.h"
 
+#include "engine/render/CpuTextureCommands.h"
 #include "engine/render/FramePlan.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void CountUi(const std::vector<const UiPass*>& passes, std::size_t& quads, std::
 } // namespace
 
 void NullRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
+    CpuTextureCommands::Execute(frame.textureCommands);
     const FramePlan plan = FramePlan::Make(frame);
     FrameRecord record;
     record.screenSize = screenSize;
@@ -44,8 +46,8 @@ void NullRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
     ++m_frameCount;
 }
 
-std::shared_ptr<Texture2D> NullRenderer::ReadPixels(const RenderTexture*) {
-    return nullptr;
+std::shared_ptr<Texture2D> NullRenderer::ReadPixels(const RenderTexture* source) {
+    return source != nullptr ? CpuTextureCommands::Read(*source) : nullptr;
 }
 
 const NullRenderer::CameraRecord* NullRenderer::FindCamera(int cameraId) const {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A renderer that draws nothing and records, per frame, what each camera would have drawn.
+/// A renderer that draws nothing and records, per frame, what each camera would have drawn. Texture work
+/// is done on the CPU, so render textures drawn into that way can be read back.
 class NullRenderer : public Renderer {
 public:
     /// What one camera pass drew.
@@ -39,7 +40,7 @@ public:
     };
 
     void Render(const RenderFrame& frame, glm::ivec2 screenSize) override;
-    /// The null renderer keeps no pixels.
+    /// The pixels texture work left in a render texture; none for the screen, which is not drawn.
     std::shared_ptr<Texture2D> ReadPixels(const RenderTexture* source = nullptr) override;
 
     const FrameRecord& LastFrame() const { return m_last; }

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCommand.h"
 
 namespace engine {
 
@@ -150,6 +151,8 @@ struct RenderFrame {
     RenderSettings settings;
     /// The screen's clear colour where no camera draws.
     Color screenClear = Color::Black;
+    /// Render-texture work done before any camera draws, in order.
+    std::vector<TextureCommand> textureCommands;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/particles/ParticleSystemRunner.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
@@ -84,6 +85,16 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
     for (RenderFrameSource* source : m_sources) {
         source->AppendToFrame(frame);
     }
+    frame.textureCommands = std::move(m_textureCommands);
+    m_textureCommands.clear();
+}
+
+void RenderSystem::QueueTextureCommand(TextureCommand command) {
+    if (!command.target) {
+        Log::Error("RenderSystem::QueueTextureCommand: the command has no target texture");
+        return;
+    }
+    m_textureCommands.push_back(std::move(command));
 }
 
 void RenderSystem::Render(Renderer& renderer) {

@@ -32,7 +32,11 @@ public:
     void AddSource(RenderFrameSource& source);
     void RemoveSource(const RenderFrameSource& source);
 
-    /// Fills the frame from the registered objects (UI and lines are the caller's to add).
+    /// Queues render-texture work for the next frame built; it runs before that frame's cameras draw.
+    void QueueTextureCommand(TextureCommand command);
+
+    /// Fills the frame from the registered objects and hands it the queued texture work (UI and lines
+    /// are the caller's to add).
     void BuildFrame(RenderFrame& frame) const;
     /// Builds the frame and draws it.
     void Render(Renderer& renderer);
@@ -55,6 +59,8 @@ private:
     std::vector<MeshRenderer*> m_renderers;
     std::vector<Light*> m_lights;
     std::vector<RenderFrameSource*> m_sources;
+    /// Handed to the next frame built, which the frame building empties.
+    mutable std::vector<TextureCommand> m_textureCommands;
     glm::ivec2 m_screenSize{540, 960};
     RenderSettings m_settings;
     RenderFrame m_frame;

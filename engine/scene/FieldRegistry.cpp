@@ -1,6 +1,7 @@
 #include "engine/scene/FieldRegistry.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/json/JsonText.h"
 #include "engine/scene/FieldReadContext.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ bool FieldRegistry::ReadRecord(std::type_index type, void* record, const nlohman
         return context.Fail(std::string("the type ") + type.name() + " declares no fields");
     }
     if (!value.is_object()) {
-        return context.Fail("must be an object of fields, not " + value.dump());
+        return context.Fail("must be an object of fields, not " + JsonExcerpt(value));
     }
     bool read = true;
     for (const auto& [name, fieldValue] : value.items()) {
@@ -49,7 +50,7 @@ bool FieldRegistry::ReadRecord(std::type_index type, void* record, const nlohman
 bool FieldRegistry::ReadObject(const TypeInfo& type, void* instance, const nlohmann::json& value,
                                FieldReadContext& context) const {
     if (!value.is_object()) {
-        return context.Fail("the fields must be an object, not " + value.dump());
+        return context.Fail("the fields must be an object, not " + JsonExcerpt(value));
     }
     std::vector<const TypeInfo*> chain{&type};
     for (const TypeInfo* base : type.BaseChain()) {

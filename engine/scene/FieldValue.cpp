@@ -1,5 +1,6 @@
 #include "engine/scene/FieldValue.h"
 
+#include "engine/json/JsonText.h"
 #include "engine/scene/FieldRegistration.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ const auto curveFields = FieldRegistration<CurveFields>("AnimationCurve")
 
 bool ReadKeys(const nlohmann::json& json, std::vector<Keyframe>& keys, FieldReadContext& context) {
     if (!json.is_array()) {
-        return context.Fail("the keys must be an array, not " + json.dump());
+        return context.Fail("the keys must be an array, not " + JsonExcerpt(json));
     }
     bool read = true;
     for (std::size_t index = 0; index < json.size(); ++index) {
@@ -67,7 +68,7 @@ bool ReadNumbers(const nlohmann::json& json, std::size_t minCount, std::size_t m
         const std::string count = minCount == maxCount
                                       ? std::to_string(minCount)
                                       : std::to_string(minCount) + " to " + std::to_string(maxCount);
-        return context.Fail("must be an array of " + count + " numbers, not " + json.dump());
+        return context.Fail("must be an array of " + count + " numbers, not " + JsonExcerpt(json));
     }
     out.clear();
     for (const auto& item : json) {
@@ -80,7 +81,7 @@ bool ReadColorValue(const nlohmann::json& json, Color& value, FieldReadContext& 
     if (json.is_string()) {
         const std::optional<Color> parsed = Color::FromHex(json.get<std::string>());
         if (!parsed) {
-            return context.Fail("must be \"#RRGGBB\" or \"#RRGGBBAA\", not " + json.dump());
+            return context.Fail("must be \"#RRGGBB\" or \"#RRGGBBAA\", not " + JsonExcerpt(json));
         }
         value = *parsed;
         return true;
@@ -105,7 +106,8 @@ bool ReadCurveValue(const nlohmann::json& json, AnimationCurve& value, FieldRead
             return false;
         }
     } else {
-        return context.Fail("a curve is an array of keys or an object with \"keys\", not " + json.dump());
+        return context.Fail("a curve is an array of keys or an object with \"keys\", not " +
+                            JsonExcerpt(json));
     }
     std::vector<Keyframe> keys;
     if (!ReadKeys(fields.keys, keys, context)) {
@@ -130,7 +132,7 @@ bool ReadGradientValue(const nlohmann::json& json, Gradient& value, FieldReadCon
 bool ReadReferenceId(const nlohmann::json& json, std::string& id, FieldReadContext& context) {
     const auto it = json.is_object() && json.size() == 1 ? json.find("$ref") : json.end();
     if (it == json.end() || !it->is_string() || it->get<std::string>().empty()) {
-        return context.Fail("a reference is {\"$ref\": \"local id\"} or null, not " + json.dump());
+        return context.Fail("a reference is {\"$ref\": \"local id\"} or null, not " + JsonExcerpt(json));
     }
     id = it->get<std::string>();
     return true;
@@ -144,7 +146,7 @@ bool ReadAssetKey(const nlohmann::json& json, std::string& key, FieldReadContext
     const auto it = json.is_object() && json.size() == 1 ? json.find("$asset") : json.end();
     if (it == json.end() || !it->is_string()) {
         return context.Fail("an asset reference is {\"$asset\": \"address or id\"}, a key or null, not " +
-                            json.dump());
+                            JsonExcerpt(json));
     }
     key = it->get<std::string>();
     return true;

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/json/JsonText.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
@@ -78,14 +79,14 @@ struct IsGlmVec<glm::vec<L, float, Q>> : std::true_type {
 template <typename T>
 bool ReadInteger(const nlohmann::json& json, T& value, FieldReadContext& context) {
     if (!json.is_number_integer()) {
-        return context.Fail("must be an integer, not " + json.dump());
+        return context.Fail("must be an integer, not " + JsonExcerpt(json));
     }
     const bool fits =
         json.is_number_unsigned()
             ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
             : std::in_range<T>(json.get<std::int64_t>());
     if (!fits) {
-        return context.Fail(json.dump() + " is out of range");
+        return context.Fail(JsonExcerpt(json) + " is out of range");
     }
     value = json.is_number_unsigned() ? static_cast<T>(json.get<std::uint64_t>())
                                       : static_cast<T>(json.get<std::int64_t>());
@@ -97,7 +98,7 @@ bool ReadEnum(const nlohmann::json& json, E& value, FieldReadContext& context) {
     if (json.is_string()) {
         const E* named = EnumNames<E>::Find(json.get<std::string>());
         if (named == nullptr) {
-            return context.Fail(json.dump() + " is not one of: " + EnumNames<E>::List());
+            return context.Fail(JsonExcerpt(json) + " is not one of: " + EnumNames<E>::List());
         }
         value = *named;
         return true;
@@ -107,7 +108,7 @@ bool ReadEnum(const nlohmann::json& json, E& value, FieldReadContext& context) {
         return false;
     }
     if (EnumNames<E>::IsUnnamed(static_cast<E>(raw))) {
-        return context.Fail(json.dump() + " is not a value of: " + EnumNames<E>::List());
+        return context.Fail(JsonExcerpt(json) + " is not a value of: " + EnumNames<E>::List());
     }
     value = static_cast<E>(raw);
     return true;
@@ -147,13 +148,16 @@ bool ReadHandle(const nlohmann::json& json, Handle<T>& value, FieldReadContext& 
 template <typename T>
 bool ReadList(const nlohmann::json& json, std::vector<T>& value, FieldReadContext& context) {
     if (!json.is_array()) {
-        return context.Fail("must be an array, not " + json.dump());
+        return context.Fail("must be an array, not " + JsonExcerpt(json));
     }
     std::vector<T> items(json.size());
     bool read = true;
     for (std::size_t index = 0; index < json.size(); ++index) {
         FieldScope scope(context, std::to_string(index));
-        read = ReadFieldValue(json[index], items[index], context) && read;
+        // Read into a plain element first: a list of bools hands out proxies, not references.
+        T item{};
+        read = ReadFieldValue(json[index], item, context) && read;
+        items[index] = std::move(item);
     }
     if (read) {
         value = std::move(items);
@@ -167,7 +171,7 @@ template <typename T>
 bool ReadFieldValue(const nlohmann::json& json, T& value, FieldReadContext& context) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) {
-            return context.Fail("must be true or false, not " + json.dump());
+            return context.Fail("must be true or false, not " + JsonExcerpt(json));
         }
         value = json.get<bool>();
         return true;
@@ -175,13 +179,13 @@ bool ReadFieldValue(const nlohmann::json& json, T& value, FieldReadContext& cont
         return detail::ReadInteger(json, value, context);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) {
-            return context.Fail("must be a number, not " + json.dump());
+            return context.Fail("must be a number, not " + JsonExcerpt(json));
         }
         value = json.get<T>();
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) {
-            return context.Fail("must be a string, not " + json.dump());
+            return context.Fail("must be a string, not " + JsonExcerpt(json));
         }
         value = json.get<std::string>();
         return true;

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/scene/FieldRegistry.h"
 #include "engine/scene/FieldValue.h"
@@ -23,7 +24,7 @@ public:
         m_context.SetComponent({});
         if (!json.is_object()) {
             m_context.SetObjectPath(parentPath);
-            return m_context.Fail("an object must be a JSON object, not " + json.dump());
+            return m_context.Fail("an object must be a JSON object, not " + JsonExcerpt(json));
         }
         if (const auto name = json.find("name"); name != json.end() && name->is_string()) {
             object.name = name->get<std::string>();
@@ -49,7 +50,7 @@ public:
                      std::vector<ObjectDescription>& out) {
         if (!json.is_array()) {
             m_context.SetObjectPath(parentPath);
-            return m_context.Fail("objects must be a JSON array, not " + json.dump());
+            return m_context.Fail("objects must be a JSON array, not " + JsonExcerpt(json));
         }
         out.resize(json.size());
         bool read = true;
@@ -96,16 +97,16 @@ private:
     bool ReadLayer(const nlohmann::json& value, int& layer) {
         if (value.is_string()) {
             layer = Layers::NameToLayer(value.get<std::string>());
-            return layer >= 0 || m_context.Fail("no layer is named " + value.dump());
+            return layer >= 0 || m_context.Fail("no layer is named " + JsonExcerpt(value));
         }
         return ReadFieldValue(value, layer, m_context) &&
                ((layer >= 0 && layer < Layers::kCount) ||
-                m_context.Fail("a layer is 0..31, not " + value.dump()));
+                m_context.Fail("a layer is 0..31, not " + JsonExcerpt(value)));
     }
 
     bool ReadTransform(const nlohmann::json& value, ObjectDescription& object) {
         if (!value.is_object()) {
-            return m_context.Fail("must be an object, not " + value.dump());
+            return m_context.Fail("must be an object, not " + JsonExcerpt(value));
         }
         bool read = true;
         for (const auto& [member, item] : value.items()) {
@@ -142,7 +143,7 @@ private:
 
     bool ReadComponents(const nlohmann::json& value, ObjectDescription& object) {
         if (!value.is_array()) {
-            return m_context.Fail("must be an array, not " + value.dump());
+            return m_context.Fail("must be an array, not " + JsonExcerpt(value));
         }
         object.components.resize(value.size());
         bool read = true;
@@ -156,7 +157,7 @@ private:
     bool ReadComponent(const nlohmann::json& json, const ObjectDescription& object,
                        ComponentDescription& component) {
         if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
-            return m_context.Fail("a component is an object with a \"type\" name, not " + json.dump());
+            return m_context.Fail("a component is an object with a \"type\" name, not " + JsonExcerpt(json));
         }
         const std::string typeName = json["type"].get<std::string>();
         component.type = FindComponentType(typeName);
@@ -258,11 +259,11 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string&
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        error = path + ": is not valid JSON";
+    std::string reason;
+    std::optional<nlohmann::json> json = ParseJsonText(text.str(), reason);
+    if (!json) {
+        error = path + ": is not valid JSON: " + reason;
         Log::Error(error);
-        return std::nullopt;
     }
     return json;
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneBuildList.h"
 
 #include "engine/assets/ContentPath.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ObjectTree.h"
 
@@ -27,7 +28,7 @@ std::optional<SceneBuildList> SceneBuildList::Load(const std::filesystem::path& 
     SceneBuildList list;
     for (std::size_t index = 0; index < scenes->size(); ++index) {
         const nlohmann::json& item = (*scenes)[index];
-        std::string reason = "must be a file name, not " + item.dump();
+        std::string reason = "must be a file name, not " + JsonExcerpt(item);
         std::optional<std::filesystem::path> path;
         if (item.is_string()) {
             path = ContentPath::Resolve(contentDir, item.get<std::string>(), reason);

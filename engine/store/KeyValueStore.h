@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,16 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     /// Removes the key; true also when it was not there.
     virtual bool DeleteKey(std::string_view key) = 0;
+    /// Whatever the key holds, as text: a text as it is, an integer in decimal, and in stores that can
+    /// hold them other values for what they are (a blob's bytes, a real number, "null"); none when the
+    /// key is absent. Lets a reader of saved texts name and keep a value of an unexpected kind.
+    virtual std::optional<std::string> ReadAsText(std::string_view key) const {
+        if (!HasKey(key)) {
+            return std::nullopt;
+        }
+        std::string text = GetString(key);
+        return text.empty() ? std::to_string(GetInt(key)) : text;
+    }
 };
 
 } // namespace engine

@@ -162,11 +162,28 @@ std::optional<SqliteKeyValueStore::StoredValue> SqliteKeyValueStore::Read(std::s
         value.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(m_select, 0)),
                           static_cast<std::size_t>(sqlite3_column_bytes(m_select, 0)));
         break;
-    default:
+    case SQLITE_NULL:
         value.kind = StoredValue::Kind::Other;
+        value.text = "null";
+        break;
+    default:
+        // A blob's bytes, or the decimal text SQLite gives a real number.
+        value.kind = StoredValue::Kind::Other;
+        if (const unsigned char* text = sqlite3_column_text(m_select, 0)) {
+            value.text.assign(reinterpret_cast<const char*>(text),
+                              static_cast<std::size_t>(sqlite3_column_bytes(m_select, 0)));
+        }
         break;
     }
     return value;
+}
+
+std::optional<std::string> SqliteKeyValueStore::ReadAsText(std::string_view key) const {
+    const std::optional<StoredValue> value = Read(key);
+    if (!value || value->kind == StoredValue::Kind::Missing) {
+        return std::nullopt;
+    }
+    return value->kind == StoredValue::Kind::Integer ? std::to_string(value->integer) : value->text;
 }
 
 std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {

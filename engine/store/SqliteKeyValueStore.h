@@ -34,11 +34,13 @@ public:
     bool SetInt(std::string_view key, int value) override;
     bool HasKey(std::string_view key) const override;
     bool DeleteKey(std::string_view key) override;
+    std::optional<std::string> ReadAsText(std::string_view key) const override;
 
     const std::filesystem::path& Path() const { return m_path; }
 
 private:
-    /// What a key holds: nothing, an integer, a text, or something else (a value of another SQL type).
+    /// What a key holds: nothing, an integer, a text, or something else (a value of another SQL type,
+    /// whose text form is kept).
     struct StoredValue {
         enum class Kind { Missing, Integer, Text, Other } kind = Kind::Missing;
         std::int64_t integer = 0;

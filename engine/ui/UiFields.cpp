@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/json/JsonText.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldReadContext.h"
@@ -38,7 +39,7 @@ void CheckedProperty(const std::string& name, Check check, Set set) {
                  return false;
              }
              if (const char* problem = check(value)) {
-                 return context.Fail(std::string(problem) + ", not " + json.dump());
+                 return context.Fail(std::string(problem) + ", not " + JsonExcerpt(json));
              }
              set(*static_cast<T*>(owner), value);
              return true;

@@ -6,6 +6,7 @@
 #include "framework/bootstrap/CoreLoaderConfigs.h"
 #include "framework/bootstrap/OrderExtension.h"
 #include "framework/loading/AppSubLoadersController.h"
+#include "framework/loading/StartupOutcome.h"
 #include "framework/loading/WaitersController.h"
 
 namespace framework {
@@ -13,6 +14,7 @@ namespace framework {
 void CoreLoadingInstaller::InstallBindings(engine::DiContainer& container) {
     container.Bind<IWaitersController>().To<WaitersController>().AsSingle().NonLazy();
     container.Bind<AppSubLoadersController>().AsSingle().NonLazy();
+    container.Bind<StartupOutcome>().AsSingle();
     container.Bind<bool>()
         .WithId(WaitersController::AUTO_START_WAITERS_ID)
         .FromInstance(std::make_shared<bool>(false));

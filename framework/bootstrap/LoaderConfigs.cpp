@@ -12,6 +12,8 @@
 #include "framework/modules/LoadingModuleConfig.h"
 #include "framework/modules/ModulesBindings.h"
 
+#include <algorithm>
+
 namespace framework {
 
 namespace {
@@ -48,6 +50,16 @@ void LoaderConfigs::InstallBindings(engine::DiContainer& container) {
 void LoaderConfigs::Read(const nlohmann::json& fields, engine::AssetReadContext& context) {
     context.ReadField(fields, "m_mainModuleConfig", m_mainModuleConfig);
     context.ReadField(fields, "m_configs", m_configs);
+    // Either gap leaves start-up with no module to show; said here, where the file is known.
+    if (m_mainModuleConfig == nullptr) {
+        context.FieldError("m_mainModuleConfig", "no main module config: start-up will show no module");
+    }
+    if (m_configs.empty()) {
+        context.FieldError("m_configs", "lists no module config: no module can load");
+    } else if (m_mainModuleConfig != nullptr &&
+               std::find(m_configs.begin(), m_configs.end(), m_mainModuleConfig) == m_configs.end()) {
+        context.FieldError("m_mainModuleConfig", "the main module config is not among m_configs");
+    }
 }
 
 std::shared_ptr<LoaderConfigs> LoaderConfigs::Load() {

@@ -18,8 +18,9 @@ public:
 
     std::string WritePersistence() const override { return engine::SavedJson::Write(*m_data); }
 
-    bool ReadPersistence(std::string_view text, std::string_view place, std::string& error) override {
-        std::shared_ptr<T> fresh = engine::SavedJson::ReadNew<T>(text, place, &error);
+    bool ReadPersistence(std::string_view text, std::string_view place, std::string& error,
+                         std::size_t& rejected) override {
+        std::shared_ptr<T> fresh = engine::SavedJson::ReadNew<T>(text, place, &error, &rejected);
         if (fresh == nullptr) {
             return false;
         }

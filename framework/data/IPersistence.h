@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,10 @@ public:
     /// The saved object as its saved text.
     virtual std::string WritePersistence() const = 0;
     /// Reads a fresh saved object from the text and makes it the saved object; false with the reason
-    /// when the text cannot be read, and the saved object stays as it was.
-    virtual bool ReadPersistence(std::string_view text, std::string_view place, std::string& error) = 0;
+    /// when the text cannot be read, and the saved object stays as it was. A readable text whose values
+    /// did not all fit is still read; rejected counts the values left at their defaults.
+    virtual bool ReadPersistence(std::string_view text, std::string_view place, std::string& error,
+                                 std::size_t& rejected) = 0;
 };
 
 } // namespace framework

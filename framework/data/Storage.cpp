@@ -11,12 +11,22 @@ bool Storage::HasProperty(std::string_view propertyName) {
 }
 
 bool Storage::Load(IPersistence& loadingObject, std::string_view keyName) {
-    const std::string text = m_store->GetString(keyName);
+    // A value of another kind than text (a blob, a number, a null) is read for what it is, so a blob
+    // of JSON still loads and anything else is named and kept like a bad text.
+    const std::string text = m_store->ReadAsText(keyName).value_or(std::string());
     std::string error;
-    if (loadingObject.ReadPersistence(text, keyName, error)) {
+    std::size_t rejected = 0;
+    if (loadingObject.ReadPersistence(text, keyName, error, rejected)) {
+        if (rejected > 0) {
+            // The next save would drop what was rejected: the player's original text stays aside.
+            KeepText(keyName, text,
+                     std::to_string(rejected) + (rejected == 1 ? " value" : " values") +
+                         " of the text could not be read and " + (rejected == 1 ? "is" : "are") +
+                         " at the default");
+        }
         return true;
     }
-    KeepUnreadableText(keyName, text);
+    KeepText(keyName, text, "the text is unreadable");
     engine::Log::Error("Error on load " + IPersistenceExtensions::GetDefaultSaveKey(loadingObject) +
                        " by key '" + std::string(keyName) + "': " + error + "\r\n   at Storage::Load");
     return false;
@@ -32,25 +42,41 @@ bool Storage::Save(const IPersistence& savingObject, std::string_view keyName) {
     return false;
 }
 
-std::string Storage::FreeBackupKey(std::string_view keyName) const {
-    std::string key = std::string(keyName) + BackupSuffix;
-    for (int copy = 2; m_store->HasKey(key); ++copy) {
-        key = std::string(keyName) + BackupSuffix + "." + std::to_string(copy);
-    }
-    return key;
+std::string Storage::BackupKey(std::string_view keyName, int copy) {
+    return std::string(keyName) + BackupSuffix + (copy > 1 ? "." + std::to_string(copy) : std::string());
 }
 
-void Storage::KeepUnreadableText(std::string_view keyName, const std::string& text) {
+std::vector<std::string> Storage::BackupKeys(std::string_view keyName) const {
+    std::vector<std::string> keys;
+    for (int copy = 1; m_store->HasKey(BackupKey(keyName, copy)); ++copy) {
+        keys.push_back(BackupKey(keyName, copy));
+    }
+    return keys;
+}
+
+std::string Storage::FreeBackupKey(std::string_view keyName) const {
+    return BackupKey(keyName, static_cast<int>(BackupKeys(keyName).size()) + 1);
+}
+
+void Storage::KeepText(std::string_view keyName, const std::string& text, const std::string& why) {
     if (text.empty()) {
         return;
     }
+    // One copy per text: a text kept by an earlier start is not copied again.
+    for (const std::string& kept : BackupKeys(keyName)) {
+        if (m_store->GetString(kept) == text) {
+            engine::Log::Warning("Storage::Load: '" + std::string(keyName) + "': " + why +
+                                 "; its text is already kept under '" + kept + "'");
+            return;
+        }
+    }
     const std::string backupKey = FreeBackupKey(keyName);
     if (m_store->SetString(backupKey, text)) {
-        engine::Log::Warning("Storage::Load: the unreadable text of '" + std::string(keyName) +
-                             "' is kept under '" + backupKey + "'");
+        engine::Log::Warning("Storage::Load: '" + std::string(keyName) + "': " + why +
+                             "; its text is kept under '" + backupKey + "'");
     } else {
-        engine::Log::Error("Storage::Load: could not keep the unreadable text of '" + std::string(keyName) +
-                           "' under '" + backupKey + "'");
+        engine::Log::Error("Storage::Load: '" + std::string(keyName) + "': " + why +
+                           "; could not keep its text under '" + backupKey + "'");
     }
 }
 

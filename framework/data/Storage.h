@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace framework {
 
-/// One saved text per key in the device key-value store. A text that cannot be read is copied under a
-/// backup key of its own before anything can overwrite it, so the player's data is never silently lost.
+/// One saved text per key in the device key-value store. A text that cannot be read, or whose values
+/// could not all be read, is copied under a backup key of its own before anything can overwrite it, so
+/// the player's data is never silently lost; a text is kept once, however often it is met.
 class Storage final : public IStorage {
 public:
     using ConstructorDeps = engine::Deps<engine::Dep<engine::KeyValueStore>>;
@@ -28,7 +30,10 @@ public:
     std::string FreeBackupKey(std::string_view keyName) const;
 
 private:
-    void KeepUnreadableText(std::string_view keyName, const std::string& text);
+    static std::string BackupKey(std::string_view keyName, int copy);
+    /// The backup keys in use, in order.
+    std::vector<std::string> BackupKeys(std::string_view keyName) const;
+    void KeepText(std::string_view keyName, const std::string& text, const std::string& why);
 
     std::shared_ptr<engine::KeyValueStore> m_store;
 };

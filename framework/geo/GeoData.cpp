@@ -1,5 +1,6 @@
 #include "framework/geo/GeoData.h"
 
+#include "engine/json/JsonText.h"
 #include "engine/json/JsonValue.h"
 #include "engine/log/Log.h"
 
@@ -23,7 +24,7 @@ void ReadMember(const engine::JsonNode& object, std::string_view name, T& value)
     const bool fits = std::is_same_v<T, std::string> ? member->is_string() : member->is_number_integer();
     if (!fits) {
         engine::Log::Warning("GeoData: Parse: member '" + std::string(name) + "' has an unexpected value " +
-                             member->dump() + "; the default is kept");
+                             engine::JsonExcerpt(*member) + "; the default is kept");
         return;
     }
     value = member->get<T>();
@@ -42,11 +43,13 @@ std::string GeoData::ToString() const {
 }
 
 std::optional<GeoData> GeoData::Parse(std::string_view body, std::string& error) {
-    const engine::JsonNode json = engine::JsonNode::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = json.is_discarded() ? "the reply is not JSON" : "the reply is not a JSON object";
+    std::string reason;
+    const std::optional<engine::JsonNode> parsed = engine::ParseJsonText<engine::JsonNode>(body, reason);
+    if (!parsed || !parsed->is_object()) {
+        error = !parsed ? "the reply is not JSON: " + reason : "the reply is not a JSON object";
         return std::nullopt;
     }
+    const engine::JsonNode& json = *parsed;
     GeoData data;
     bool isInited = false;
     if (const engine::JsonNode* member = engine::json_detail::FindMember(json, "IsInited");

@@ -15,12 +15,15 @@ const auto registration =
 
 void IpApiInstaller::Read(const nlohmann::json& fields, engine::AssetReadContext& context) {
     context.ReadField(fields, "m_ipApiConfig", m_ipApiConfig);
+    if (!m_ipApiConfig) {
+        context.FieldError("m_ipApiConfig", "no IpApiConfig is set; the geo lookup will not be bound");
+    }
 }
 
 void IpApiInstaller::InstallBindings(engine::DiContainer& container) {
     if (!m_ipApiConfig) {
-        engine::Log::Error(
-            "IpApiInstaller: InstallBindings: no IpApiConfig is set; the geo lookup is not bound");
+        engine::Log::Error("IpApiInstaller '" + Name() +
+                           "': InstallBindings: no IpApiConfig is set; the geo lookup is not bound");
         return;
     }
     container.BindInterfacesAndSelfToInstance(*engine::TypeRegistry::Instance().Find<IpApiConfig>(),

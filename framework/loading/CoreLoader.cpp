@@ -1,9 +1,11 @@
 #include "framework/loading/CoreLoader.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "framework/loading/StepDeadline.h"
 
 #include <algorithm>
@@ -28,10 +30,11 @@ const engine::FieldRegistration<CoreLoader> CoreLoader::s_fields =
 
 void CoreLoader::Inject(std::shared_ptr<IWaitersController> waitersController,
                         std::shared_ptr<AppSubLoadersController> appSubLoadersController,
-                        std::shared_ptr<IStartScenes> scenes) {
+                        std::shared_ptr<IStartScenes> scenes, std::shared_ptr<StartupOutcome> outcome) {
     m_waitersController = std::move(waitersController);
     m_appSubLoadersController = std::move(appSubLoadersController);
     m_scenes = std::move(scenes);
+    m_outcome = std::move(outcome);
 }
 
 void CoreLoader::InjectDependencies(engine::DiContainer& container) {
@@ -77,8 +80,7 @@ engine::Routine CoreLoader::LoadRoutine() {
 
 engine::Routine CoreLoader::LoadApp() {
     if (!m_waitersController || !m_appSubLoadersController) {
-        engine::Log::Error("CoreLoader: LoadApp: not injected, loading cannot run");
-        HideLoading();
+        EndInError("CoreLoader: LoadApp: not injected, loading cannot run");
         co_return;
     }
     float progress = kGatesStart;
@@ -119,9 +121,7 @@ engine::Routine CoreLoader::LoadingComplete() {
         co_return;
     }
     if (m_scenes->SceneCountInBuildSettings() < 2) {
-        engine::Log::Error(
-            "CoreLoader: LoadingComplete: the build has no game scene (build index 1) to load");
-        HideLoading();
+        EndInError("CoreLoader: LoadingComplete: the build has no game scene (build index 1) to load");
         co_return;
     }
     if (!m_scenes->IsSceneLoaded(1)) {
@@ -134,10 +134,8 @@ engine::Routine CoreLoader::LoadingComplete() {
             }
         }
         if (!m_scenes->IsSceneLoaded(1)) {
-            engine::Log::Error(
-                "CoreLoader: LoadingComplete: the game scene (build index 1) did not load; the start "
-                "scene stays");
-            HideLoading();
+            EndInError("CoreLoader: LoadingComplete: the game scene (build index 1) did not load; the start "
+                       "scene stays");
             co_return;
         }
     }
@@ -157,13 +155,37 @@ engine::Routine CoreLoader::UnloadStartScene() {
     HideLoading();
 }
 
+void CoreLoader::EndInError(const std::string& error) {
+    engine::Log::Error(error);
+    if (m_outcome) {
+        m_outcome->Fail(error);
+    }
+    HideLoading();
+}
+
 void CoreLoader::HideLoading() {
     if (m_camera) {
+        if (auto* listener = m_camera->GetComponent<engine::AudioListener>()) {
+            listener->SetEnabled(true);
+        }
         m_camera->SetActive(false);
+        StartRoutine(CarryListenerToGameCamera());
     }
     if (m_useHalvernLoadings && m_loadingScreenController) {
         m_loadingScreenController->EndProgress();
         m_loadingScreenController->DeInitialize();
+    }
+}
+
+engine::Routine CoreLoader::CarryListenerToGameCamera() {
+    // The boot camera went dark with the loading screen; the game's camera is heard from now. The main
+    // module may enable its camera a few frames later, so this waits for one.
+    while (engine::AudioListener::Active() == nullptr) {
+        if (engine::Camera* camera = engine::Camera::Main()) {
+            camera->GetGameObject().AddComponent<engine::AudioListener>();
+            co_return;
+        }
+        co_await engine::NextFrame();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/loading/IWaitersController.h"
 #include "framework/loading/LoadingScreenController.h"
 #include "framework/loading/SplashScreenController.h"
+#include "framework/loading/StartupOutcome.h"
 
 #include <memory>
 
@@ -22,10 +23,10 @@ namespace framework {
 class CoreLoader : public engine::Behaviour, public engine::IInjectable {
 public:
     using InjectDeps = engine::Deps<engine::Dep<IWaitersController>, engine::Dep<AppSubLoadersController>,
-                                    engine::OptionalDep<IStartScenes>>;
+                                    engine::OptionalDep<IStartScenes>, engine::OptionalDep<StartupOutcome>>;
     void Inject(std::shared_ptr<IWaitersController> waitersController,
                 std::shared_ptr<AppSubLoadersController> appSubLoadersController,
-                std::shared_ptr<IStartScenes> scenes);
+                std::shared_ptr<IStartScenes> scenes, std::shared_ptr<StartupOutcome> outcome);
     void InjectDependencies(engine::DiContainer& container) override;
 
     /// The one live loader.
@@ -33,7 +34,7 @@ public:
 
     engine::Handle<SplashScreenController> m_splashScreenController;
     engine::Handle<LoadingScreenController> m_loadingScreenController;
-    /// The boot camera's object, turned off once loading ends.
+    /// The boot camera's object (a camera with the audio listener), turned off once loading ends.
     engine::Handle<engine::GameObject> m_camera;
     /// Real seconds any one phase may last.
     float m_stepTimeout = 60.0f;
@@ -51,12 +52,17 @@ private:
     engine::Routine LoadingComplete();
     engine::Routine UnloadStartScene();
     void HideLoading();
+    /// Gives the game's main camera the audio listener once one is there, unless another carries it.
+    engine::Routine CarryListenerToGameCamera();
+    /// Logs the error, marks the start-up as ended in it and hides the loading screen.
+    void EndInError(const std::string& error);
     void ChangeProgress(float value);
     float PercentValue() const;
 
     std::shared_ptr<IWaitersController> m_waitersController;
     std::shared_ptr<AppSubLoadersController> m_appSubLoadersController;
     std::shared_ptr<IStartScenes> m_scenes;
+    std::shared_ptr<StartupOutcome> m_outcome;
     bool m_useHalvernLoadings = true;
 
     static const engine::FieldRegistration<CoreLoader> s_fields;

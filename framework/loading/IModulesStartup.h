@@ -4,6 +4,7 @@
 #include "framework/loading/IModuleLoadingWaiter.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace framework {
@@ -19,8 +20,9 @@ public:
     virtual std::shared_ptr<AbstractCommand> GetModulesLoader() = 0;
     /// The loaded modules that hold the loading screen, in the container's order.
     virtual std::vector<std::shared_ptr<IModuleLoadingWaiter>> LoadingWaiters() = 0;
-    /// Shows the main module of the loader configs, when one is set.
-    virtual void ShowMainModule() = 0;
+    /// Starts the show of the main module of the loader configs and gives its operation; none, with the
+    /// reason, when no show can start (no main module config, or it may not be shown).
+    virtual std::shared_ptr<AbstractCommand> ShowMainModule(std::string& error) = 0;
 };
 
 } // namespace framework

@@ -10,9 +10,11 @@ ModulesAppSubLoader::ModulesAppSubLoader(std::shared_ptr<IModulesStartup> module
                                          std::shared_ptr<ActionCommand::Factory> commandFactory,
                                          std::shared_ptr<IStartScenes> scenes,
                                          std::shared_ptr<engine::Localization> localization,
-                                         std::shared_ptr<engine::Platform> platform)
+                                         std::shared_ptr<engine::Platform> platform,
+                                         std::shared_ptr<StartupOutcome> outcome)
     : m_modulesController(std::move(modulesController)), m_commandFactory(std::move(commandFactory)),
-      m_scenes(std::move(scenes)), m_localization(std::move(localization)), m_platform(std::move(platform)) {}
+      m_scenes(std::move(scenes)), m_localization(std::move(localization)), m_platform(std::move(platform)),
+      m_outcome(std::move(outcome)) {}
 
 std::shared_ptr<AbstractCommand> ModulesAppSubLoader::GetLoader() {
     return m_commandFactory->Create([this](ActionCommand::CompletionCallback callback) { Load(callback); });
@@ -27,7 +29,7 @@ void ModulesAppSubLoader::Load(ActionCommand::CompletionCallback callback) {
     }
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        engine::Log::Error("ModulesAppSubLoader: Load: no engine is running, nothing loads");
+        FailStartup("ModulesAppSubLoader: Load: no engine is running, nothing loads");
         return;
     }
     running->Routines().Start(WaitResources(), engine::RoutineOwner{m_lifetime, this, "ModulesAppSubLoader"});
@@ -78,12 +80,7 @@ engine::Routine ModulesAppSubLoader::LoadModules() {
         }
     }
     m_loadingProgress.SetValue(0.95f);
-    if (m_modulesController) {
-        m_modulesController->ShowMainModule();
-    } else {
-        engine::Log::Warning(
-            "ModulesAppSubLoader: LoadModules: no module system is bound, no main module to show");
-    }
+    ShowMainModule();
     co_await engine::NextFrame();
     if (m_scenes && m_scenes->IsSceneLoaded(0) && m_scenes->LoadedSceneCount() >= 2) {
         co_await WaitForCommand(m_scenes->UnloadScene(0),
@@ -93,6 +90,44 @@ engine::Routine ModulesAppSubLoader::LoadModules() {
     m_loadingProgress.SetValue(1.0f);
     if (m_completeCallback) {
         m_completeCallback(true);
+    }
+}
+
+void ModulesAppSubLoader::ShowMainModule() {
+    if (!m_modulesController) {
+        engine::Log::Warning(
+            "ModulesAppSubLoader: LoadModules: no module system is bound, no main module to show");
+        return;
+    }
+    std::string error;
+    std::shared_ptr<AbstractCommand> show = m_modulesController->ShowMainModule(error);
+    if (!show) {
+        FailStartup("ModulesAppSubLoader: LoadModules: " + error);
+        return;
+    }
+    std::weak_ptr<StartupOutcome> outcome = m_outcome;
+    show->Completed.Add([outcome](ICommand& command, bool success) {
+        const std::shared_ptr<StartupOutcome> reported = outcome.lock();
+        if (success) {
+            if (reported) {
+                reported->Succeed();
+            }
+            return;
+        }
+        // The operation has logged the step that failed; this names what it cost.
+        const std::string error = "ModulesAppSubLoader: LoadModules: the main module's show failed (" +
+                                  command.ToString() + "); no module is shown";
+        engine::Log::Error(error);
+        if (reported) {
+            reported->Fail(error);
+        }
+    });
+}
+
+void ModulesAppSubLoader::FailStartup(const std::string& error) {
+    engine::Log::Error(error);
+    if (m_outcome) {
+        m_outcome->Fail(error);
     }
 }
 

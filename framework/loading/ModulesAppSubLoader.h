@@ -8,6 +8,7 @@
 #include "framework/loading/IAppSubLoader.h"
 #include "framework/loading/IModulesStartup.h"
 #include "framework/loading/IStartScenes.h"
+#include "framework/loading/StartupOutcome.h"
 
 #include <memory>
 
@@ -23,12 +24,13 @@ public:
     using ConstructorDeps =
         engine::Deps<engine::OptionalDep<IModulesStartup>, engine::Dep<ActionCommand::Factory>,
                      engine::OptionalDep<IStartScenes>, engine::OptionalDep<engine::Localization>,
-                     engine::OptionalDep<engine::Platform>>;
+                     engine::OptionalDep<engine::Platform>, engine::OptionalDep<StartupOutcome>>;
     ModulesAppSubLoader(std::shared_ptr<IModulesStartup> modulesController,
                         std::shared_ptr<ActionCommand::Factory> commandFactory,
                         std::shared_ptr<IStartScenes> scenes,
                         std::shared_ptr<engine::Localization> localization,
-                        std::shared_ptr<engine::Platform> platform);
+                        std::shared_ptr<engine::Platform> platform,
+                        std::shared_ptr<StartupOutcome> outcome = nullptr);
 
     engine::ReactiveProperty<float>& LoadingProgress() override { return m_loadingProgress; }
     /// An action command whose action is Load.
@@ -47,6 +49,10 @@ protected:
 
     /// Waits a frame at a time until the command completes (or its step times out).
     engine::Routine WaitForCommand(std::shared_ptr<AbstractCommand> command, const char* step);
+    /// Starts the main module's show and reports how it comes out.
+    void ShowMainModule();
+    /// Logs the error and marks the start-up as ended in it.
+    void FailStartup(const std::string& error);
 
 private:
     engine::ReactiveProperty<float> m_loadingProgress{0.0f};
@@ -55,6 +61,7 @@ private:
     std::shared_ptr<IStartScenes> m_scenes;
     std::shared_ptr<engine::Localization> m_localization;
     std::shared_ptr<engine::Platform> m_platform;
+    std::shared_ptr<StartupOutcome> m_outcome;
     ActionCommand::CompletionCallback m_completeCallback;
     float m_stepTimeout = 30.0f;
     /// Owns the routines: they never resume once this sub-loader is gone.

@@ -3,6 +3,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/scene/FieldRegistration.h"
 #include "framework/loading/StepDeadline.h"
@@ -39,6 +40,9 @@ engine::Routine SplashScreenController::ShowScreensRoutine() {
             co_return;
         }
     }
+    if (!FollowsTheSplashContract(*animator)) {
+        co_return;
+    }
     animator->SetSpeed(m_screenTime > 0.0f ? 1.0f / m_screenTime : 1.0f);
     animator->SetTrigger("show");
     StepDeadline deadline(m_timeout);
@@ -52,7 +56,7 @@ engine::Routine SplashScreenController::LoadAnimatorGraph() {
     auto handle = m_animatorGraph.LoadAssetAsync<engine::TextAsset>();
     co_await engine::WaitUntilDone(handle);
     const auto text = handle.Result();
-    const nlohmann::json json = text ? nlohmann::json::parse(text->Text(), nullptr, false) : nlohmann::json();
+    const nlohmann::json json = text ? engine::ParseJsonOrDiscarded(text->Text()) : nlohmann::json();
     std::string error = text ? "not JSON" : "the asset did not load";
     std::optional<engine::AnimatorController> graph = json.is_discarded() || json.is_null()
                                                           ? std::nullopt
@@ -65,6 +69,31 @@ engine::Routine SplashScreenController::LoadAnimatorGraph() {
     if (engine::Animator* animator = m_animator.Get()) {
         animator->SetController(std::make_shared<const engine::AnimatorController>(std::move(*graph)));
     }
+}
+
+bool SplashScreenController::FollowsTheSplashContract(const engine::Animator& animator) const {
+    const engine::AnimatorController* graph = animator.Controller();
+    std::string missing;
+    if (graph == nullptr) {
+        missing = "no graph";
+    } else {
+        const engine::AnimatorParameter* show = graph->FindParameter("show");
+        if (show == nullptr || show->type != engine::AnimatorParameterType::Trigger) {
+            missing = "no trigger 'show'";
+        }
+        if (graph->layers.empty() || graph->layers.front().FindState("default") == nullptr) {
+            missing += std::string(missing.empty() ? "" : " and ") + "no state 'default' on its first layer";
+        }
+    }
+    if (missing.empty()) {
+        return true;
+    }
+    // Without them the splash could never end; it is skipped and start-up goes on.
+    const std::string source = m_animatorGraph.RuntimeKeyIsValid()
+                                   ? "the graph '" + m_animatorGraph.RuntimeKey() + "'"
+                                   : "the animator of '" + animator.GetGameObject().Name() + "'";
+    engine::Log::Error("SplashScreenController: " + source + " has " + missing + "; the splash is skipped");
+    return false;
 }
 
 void SplashScreenController::DeInitialize() {

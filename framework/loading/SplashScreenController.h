@@ -28,6 +28,8 @@ private:
     engine::Routine ShowScreensRoutine();
     /// Loads m_animatorGraph into the animator when it has no graph.
     engine::Routine LoadAnimatorGraph();
+    /// The graph has the trigger "show" and the resting state "default"; logged when it has not.
+    bool FollowsTheSplashContract(const engine::Animator& animator) const;
 
     engine::RoutineHandle m_showScreensRoutine;
 };

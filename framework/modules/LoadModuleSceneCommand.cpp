@@ -1,9 +1,12 @@
 #include "framework/modules/LoadModuleSceneCommand.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
+#include "engine/di/IInjectable.h"
 #include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
 #include "framework/modules/DependedUiBase.h"
@@ -23,21 +26,41 @@ std::shared_ptr<void> Unowned(T& object) {
     return std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(&object));
 }
 
+void BindBehaviours(engine::DiContainer& container, const engine::AnimatorStateMachine& machine) {
+    for (engine::StateMachineBehaviour* behaviour : machine.Behaviours()) {
+        const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(typeid(*behaviour));
+        if (type == nullptr) {
+            engine::Log::Error("LoadModuleSceneCommand: the state behaviour '" +
+                               engine::TypeName(typeid(*behaviour)) + "' is not registered; it is not bound");
+            continue;
+        }
+        container.BindInterfacesAndSelfToInstance(*type, Unowned(*behaviour));
+        // Behaviours take their services from the scene's container like its components do.
+        if (auto* injectable = dynamic_cast<engine::IInjectable*>(behaviour)) {
+            container.QueueForInject(
+                std::shared_ptr<engine::IInjectable>(std::shared_ptr<engine::IInjectable>(), injectable));
+        }
+    }
+}
+
+/// A graph whose controller is still loading gets its machine later: its behaviours are bound then, before
+/// the machine first runs.
 void BindStateBehaviours(engine::DiContainer& container, const std::vector<engine::GameObject*>& roots) {
     for (engine::GameObject* root : roots) {
         for (engine::Animator* animator : root->GetComponentsInChildren<engine::Animator>(true)) {
-            engine::AnimatorStateMachine* machine = animator->StateMachine();
-            for (engine::StateMachineBehaviour* behaviour :
-                 machine != nullptr ? machine->Behaviours() : std::vector<engine::StateMachineBehaviour*>{}) {
-                const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(typeid(*behaviour));
-                if (type == nullptr) {
-                    engine::Log::Error("LoadModuleSceneCommand: the state behaviour '" +
-                                       engine::TypeName(typeid(*behaviour)) +
-                                       "' is not registered; it is not bound");
-                    continue;
-                }
-                container.BindInterfacesAndSelfToInstance(*type, Unowned(*behaviour));
+            if (const engine::AnimatorStateMachine* machine = animator->StateMachine()) {
+                BindBehaviours(container, *machine);
+                continue;
             }
+            auto handler = std::make_shared<engine::EventHandlerId>(0);
+            *handler =
+                animator->StateMachineCreated.Add([animator, handler, weak = container.weak_from_this()](
+                                                      engine::AnimatorStateMachine& machine) {
+                    animator->StateMachineCreated.Remove(*handler);
+                    if (const std::shared_ptr<engine::DiContainer> alive = weak.lock()) {
+                        BindBehaviours(*alive, machine);
+                    }
+                });
         }
     }
 }

@@ -80,6 +80,13 @@ void LoadingModuleConfig::Read(const nlohmann::json& fields, engine::AssetReadCo
         }
     }
     context.ReadField(fields, "m_moduleRef", m_moduleRef);
+    // A config that names no module or gives it nothing to load from would fail only when shown.
+    if (!fields.contains("m_name")) {
+        context.FieldError("m_name", "the module's class name is missing; the config is named " + m_name);
+    }
+    if (!IsAssetRefValid() && m_scenes.empty()) {
+        context.FieldError("m_moduleRef", "neither a module template nor scenes: the module cannot load");
+    }
 }
 
 } // namespace framework

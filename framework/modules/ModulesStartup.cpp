@@ -13,10 +13,19 @@ std::vector<std::shared_ptr<IModuleLoadingWaiter>> ModulesStartup::LoadingWaiter
     return waiters;
 }
 
-void ModulesStartup::ShowMainModule() {
-    if (std::shared_ptr<LoadingModuleConfig> main = m_loaderConfigs->MainModuleConfig()) {
-        m_controller->TryShowModule(*main);
+std::shared_ptr<AbstractCommand> ModulesStartup::ShowMainModule(std::string& error) {
+    std::shared_ptr<LoadingModuleConfig> main = m_loaderConfigs->MainModuleConfig();
+    if (main == nullptr) {
+        error = "the built-in resource LoaderConfigs names no main module (m_mainModuleConfig)";
+        return nullptr;
     }
+    std::shared_ptr<AbstractCommand> show = m_controller->TryShowModule(*main);
+    if (show == nullptr) {
+        error =
+            "the main module '" + main->Name() +
+            "' cannot be shown (no module config of that name in LoaderConfigs, or its validator refuses)";
+    }
+    return show;
 }
 
 } // namespace framework

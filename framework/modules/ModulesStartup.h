@@ -32,7 +32,7 @@ public:
     /// Registered modules that implement IModuleLoadingWaiter, in registration order (held weakly: their
     /// objects own them).
     std::vector<std::shared_ptr<IModuleLoadingWaiter>> LoadingWaiters() override;
-    void ShowMainModule() override;
+    std::shared_ptr<AbstractCommand> ShowMainModule(std::string& error) override;
 
 private:
     std::shared_ptr<ModulesController> m_controller;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/JsonText.h"
 #include "framework/remote/NumberText.h"
 #include "framework/remote/RemoteField.h"
 
@@ -19,7 +20,7 @@ public:
         if (NumberText::Trim(stringValue).empty()) {
             return false;
         }
-        const nlohmann::json json = nlohmann::json::parse(stringValue, nullptr, false);
+        const nlohmann::json json = engine::ParseJsonOrDiscarded(stringValue);
         if (json.is_discarded()) {
             return false;
         }

@@ -51,3 +51,12 @@ bool AbstractCustomLevelInfo::IsBonusLevel() const {
 }
 
 } // namespace game
+
+namespace game {
+
+AbstractCustomLevelInfo* CurrentLevelObject(const framework::GameDataModel* gameData) {
+    return gameData != nullptr ? dynamic_cast<AbstractCustomLevelInfo*>(gameData->AbstractCustomLevelInfo())
+                               : nullptr;
+}
+
+} // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/rx/ReactiveProperty.h"
 #include "engine/di/IInjectable.h"
+#include "engine/rx/ReactiveProperty.h"
 #include "game/levels/LevelInfo.h"
 
 #include <memory>
@@ -44,5 +44,12 @@ protected:
     engine::ReactiveProperty<GameState> m_isGameState{GameState::nothing};
     bool m_isWin = false;
 };
+
+} // namespace game
+
+namespace game {
+
+/// The level object the game data holds now, as a level object of the game, or null.
+AbstractCustomLevelInfo* CurrentLevelObject(const framework::GameDataModel* gameData);
 
 } // namespace game

@@ -64,6 +64,14 @@ void LevelLoader::Show(const std::string& levelId, ShowCallback callback, bool r
     });
 }
 
+void LevelLoader::Load(const std::string& levelId, LoadCallback callback) {
+    GetLevelResourceLoader(levelId).Load([callback](LevelResourceLoader& loader) {
+        if (callback) {
+            callback(&loader);
+        }
+    });
+}
+
 void LevelLoader::ShowLoaded(LevelResourceLoader& loader, const ShowCallback& callback, bool reshow) {
     if (!reshow && m_currentLevelId == loader.Id() && m_isLevelShowed) {
         if (callback) {
@@ -90,6 +98,12 @@ void LevelLoader::ShowLoaded(LevelResourceLoader& loader, const ShowCallback& ca
 }
 
 void LevelLoader::ShowAsset(LevelResourceLoader& loader, const ShowCallback& callback) {
+    if (!loader.Asset().IsValid()) {
+        // A failed load shows nothing, not the scene's level object without its data.
+        engine::Log::Error("ERROR: LevelLoader: Show: the sub-level '" + loader.Id() +
+                           "' did not load; nothing is shown");
+        return;
+    }
     if (m_isLevelShowed) {
         TryHideCurrentLevel();
     }
@@ -162,7 +176,7 @@ void LevelLoader::TryUnload(const std::string& levelId, LoadCallback callback) {
     UnloadLoader(levelId, callback);
 }
 
-void LevelLoader::UnloadLoader(const std::string& levelId, const LoadCallback& callback) {
+void LevelLoader::UnloadLoader(std::string levelId, const LoadCallback& callback) {
     const auto found = m_loaders.find(levelId);
     if (found == m_loaders.end()) {
         if (callback) {

@@ -66,7 +66,7 @@ protected:
 private:
     void ShowLoaded(LevelResourceLoader& loader, const ShowCallback& callback, bool reshow);
     void ShowAsset(LevelResourceLoader& loader, const ShowCallback& callback);
-    void UnloadLoader(const std::string& levelId, const LoadCallback& callback);
+    void UnloadLoader(std::string levelId, const LoadCallback& callback);
 
     std::shared_ptr<engine::DiContainer> Container;
     std::shared_ptr<LevelResourceLoader::Factory> LevelResourceLoaderFactory;

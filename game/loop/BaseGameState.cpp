@@ -25,6 +25,7 @@ BaseGameState::~BaseGameState() {
 }
 
 void BaseGameState::InjectDependencies(engine::DiContainer& container) {
+    m_container = container.weak_from_this();
     m_levelExit = container.TryResolve<ILevelExit>();
     m_stateComplete = container.TryResolve<IStateComplete>();
     LevelResult = container.TryResolve<ILevelResult>();

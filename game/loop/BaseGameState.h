@@ -77,6 +77,8 @@ protected:
     std::shared_ptr<framework::User> User;
     std::shared_ptr<IGameStateListener> GameStateListener;
     engine::AnimatorStateMachine* Animator = nullptr;
+    /// The container the state was injected from: panels it shows are injected from it too.
+    std::weak_ptr<engine::DiContainer> m_container;
 
 private:
     void Subscribe();

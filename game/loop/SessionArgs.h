@@ -44,3 +44,10 @@ private:
 };
 
 } // namespace game
+
+namespace game {
+
+/// The payload of the SessionArgs signal (no id): the record itself, which subscribers fill.
+using SessionArgsSignal = std::shared_ptr<SessionArgs>;
+
+} // namespace game

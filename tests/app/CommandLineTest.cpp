@@ -5,12 +5,12 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const app::ParseResult result =
-        app::ParseCommandLine({"--headless", "--frames",   "12",     "--fixed-dt", "0.02",    "--seed",
-                               "-7",         "--data-dir", "/tmp/d", "--content",  "c",       "--channel",
-                               "oppo",       "--platform", "iphone", "--script",   "s.txt",   "--screenshot",
-                               "shot.png",   "--log",      "l.txt",  "--debug",    "--width", "320",
-                               "--height",   "480"});
+    const app::ParseResult result = app::ParseCommandLine(
+        {"--headless", "--frames",   "12",       "--fixed-dt", "0.02",    "--seed",
+         "-7",         "--data-dir", "/tmp/d",   "--content",  "c",       "--channel",
+         "oppo",       "--platform", "iphone",   "--script",   "s.txt",   "--screenshot",
+         "shot.png",   "--log",      "l.txt",    "--debug",    "--width", "320",
+         "--height",   "480",        "--offline"});
     ASSERT_TRUE(result.options.has_value()) << result.message;
     const app::Options& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -27,6 +27,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(o.debug);
     EXPECT_EQ(o.width, 320);
     EXPECT_EQ(o.height, 480);
+    EXPECT_TRUE(o.offline);
+    EXPECT_FALSE(app::ParseCommandLine({}).options->offline);
 }
 
 TEST(CommandLineTest, BadInputIsOneLineNamingItAndExitTwo) {
@@ -40,6 +42,8 @@ TEST(CommandLineTest, BadInputIsOneLineNamingItAndExitTwo) {
         {{"--frames", "0"}, "bad value '0' for --frames"},
         {{"--frames", "3x"}, "bad value '3x' for --frames"},
         {{"--fixed-dt", "-1"}, "bad value '-1' for --fixed-dt"},
+        {{"--fixed-dt", "0.0005"}, "bad value '0.0005' for --fixed-dt"},
+        {{"--fixed-dt", "1.5"}, "bad value '1.5' for --fixed-dt"},
         {{"--platform", "windows"}, "bad value 'windows' for --platform"},
         {{"--width", "wide"}, "bad value 'wide' for --width"},
     };
@@ -55,6 +59,7 @@ TEST(CommandLineTest, BadInputIsOneLineNamingItAndExitTwo) {
 TEST(CommandLineTest, HelpAndVersionExitZero) {
     EXPECT_EQ(app::ParseCommandLine({"--help"}).exitCode, 0);
     EXPECT_NE(app::ParseCommandLine({"--help"}).message.find("--fixed-dt"), std::string::npos);
+    EXPECT_NE(app::ParseCommandLine({"--help"}).message.find("--offline"), std::string::npos);
     EXPECT_EQ(app::ParseCommandLine({"--version"}).message, std::string("blockbout ") + BLOCKBOUT_VERSION);
 }
 

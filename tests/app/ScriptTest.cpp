@@ -12,7 +12,16 @@ public:
     std::vector<std::string> states{"GameStates: menu"};
     std::vector<std::string> panels{"d4876a922262b4097803be66e6f555fa"};
 
-    void RunFrames(int n) override { frames += n; }
+    void RunFrames(int n) override {
+        frames += n;
+        if (stateAfter >= 0 && frames >= stateAfter) {
+            states = {"GameManager: LevelStart"};
+        }
+        if (panelAfter >= 0 && frames >= panelAfter) {
+            panels.push_back("d57116520a1b74982b6e6f20b9474047");
+            panelAfter = -1;
+        }
+    }
     float FrameSeconds() const override { return 0.1f; }
     bool FindTapPoint(const std::string& name, glm::vec2& point) override {
         point = {10, 20};
@@ -28,7 +37,15 @@ public:
     }
     std::vector<std::string> CurrentStates() const override { return states; }
     std::vector<std::string> ShownPanels() const override { return panels; }
+    bool PressDebugButton(const std::string& label, std::string& error) override {
+        calls.push_back("debug " + label);
+        error = "no debug button '" + label + "'";
+        return label == "CompleteLevel";
+    }
     std::string Dump() const override { return ""; }
+    /// Frames after which the state or panel of the next wait appears.
+    int stateAfter = -1;
+    int panelAfter = -1;
 
 private:
     static std::string Text(glm::vec2 p) {
@@ -75,6 +92,37 @@ TEST(ScriptTest, FailedExpectsSayWhatWasExpectedAndFound) {
     EXPECT_EQ(outcome.message, "t.script:1: tap: nothing named 'Nothing' is shown");
 }
 
+TEST(ScriptTest, WaitsRunFramesUntilTheStateOrPanelShowsAndFailOnTime) {
+    FakeHost host;
+    host.stateAfter = 7;
+    host.panelAfter = 12;
+    EXPECT_EQ(
+        RunText("wait-until-state LevelStart 2\nwait-until-panel d57116520a1b74982b6e6f20b9474047 2\n", host)
+            .exitCode,
+        0);
+    EXPECT_EQ(host.frames, 12) << "no frame past the one that showed it";
+
+    FakeHost late;
+    late.stateAfter = 50;
+    const app::ScriptOutcome outcome = RunText("wait-until-state LevelStart 0.5\n", late);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.message,
+              "t.script:1: expected state 'LevelStart' within 0.5 s, found GameStates: menu");
+    EXPECT_EQ(late.frames, 5);
+    EXPECT_EQ(RunText("wait-until-panel abc 0.1\n", late).message,
+              "t.script:1: expected panel 'abc' within 0.1 s, found d4876a922262b4097803be66e6f555fa");
+}
+
+TEST(ScriptTest, DebugPressesAConsoleButtonByItsLabel) {
+    FakeHost host;
+    EXPECT_EQ(RunText("debug CompleteLevel\n", host).exitCode, 0);
+    EXPECT_EQ(host.frames, 1);
+    const app::ScriptOutcome outcome = RunText("debug Win Now\n", host);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.message, "t.script:1: debug: no debug button 'Win Now'");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"debug CompleteLevel", "debug Win Now"}));
+}
+
 TEST(ScriptTest, ParseErrorsNameTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"frames 1\njump\n", "t.script:2: unknown command 'jump'"},
@@ -83,6 +131,9 @@ TEST(ScriptTest, ParseErrorsNameTheLine) {
         {"key home\n", "t.script:1: usage: key back"},
         {"tap\n", "t.script:1: usage: tap NAME"},
         {"dump now\n", "t.script:1: usage: dump"},
+        {"wait-until-state Menu\n", "t.script:1: usage: wait-until-state NAME SECONDS"},
+        {"wait-until-panel abc soon\n", "t.script:1: bad seconds 'soon'"},
+        {"debug\n", "t.script:1: usage: debug LABEL"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_EQ(app::ParseScript(text, "t.script").error, error);

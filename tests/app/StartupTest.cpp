@@ -13,6 +13,8 @@
 #include "tests/support/framework/DataContainer.h"
 #include "ui/manager/UIManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -20,42 +22,11 @@
 
 namespace {
 
-constexpr const char* kShowcaseHud = "5e1c0a7d2b9f4e6c8a3d1f0b7c2e9a64";
+constexpr const char* kTransactPanel = "c49b849c140271949aa3f1bf38ee7b9f";
+constexpr const char* kGamePanel = "d57116520a1b74982b6e6f20b9474047";
 constexpr const char* kCoinsPanel = "15d617a8cbbb645e5bd1aa43a77f8057";
 
-/// One headless start of the shipped content on the fixed step, over a data folder that may outlive it.
-class HeadlessStart {
-public:
-    explicit HeadlessStart(const std::filesystem::path& dataDir, std::string channel = {})
-        : runner(Options(dataDir, std::move(channel))) {
-        std::string error;
-        started = runner.Start(error);
-        EXPECT_TRUE(started) << error;
-    }
-
-    /// Runs the start-up until the loader has turned the boot camera off, its last act.
-    void Run() {
-        for (int frame = 0; frame < 3000 && started && !Finished(); ++frame) {
-            runner.RunFrames(1);
-        }
-    }
-    static bool Finished() {
-        const framework::CoreLoader* loader = framework::CoreLoader::s_instance.Get();
-        return loader != nullptr && loader->m_camera && !loader->m_camera->ActiveSelf();
-    }
-    engine::DiContainer& App() { return runner.Engine().System<engine::ProjectContextHolder>().Container(); }
-    engine::SceneManager& Scenes() { return *engine::SceneManager::Of(runner.Engine()); }
-
-    app::GameRunner runner;
-    bool started = false;
-
-private:
-    static app::Options Options(const std::filesystem::path& dataDir, std::string channel) {
-        app::Options options = app::testing::HeadlessOptions(dataDir);
-        options.channel = std::move(channel);
-        return options;
-    }
-};
+using app::testing::HeadlessStart;
 
 class StartupTest : public app::testing::DataDirTest {};
 
@@ -71,14 +42,16 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheMainModuleInTheGameScene) {
     EXPECT_TRUE(start.Scenes().GetSceneByBuildIndex(1).IsValid());
     EXPECT_FALSE(start.Scenes().GetSceneByBuildIndex(0).IsValid());
     const std::vector<std::string> modules = start.runner.ShownModules();
-    EXPECT_NE(std::find(modules.begin(), modules.end(), "ShowcaseModule"), modules.end())
+    EXPECT_NE(std::find(modules.begin(), modules.end(), "CustomGameCoreModule"), modules.end())
         << start.runner.Dump();
     start.runner.RunFrames(60);
-    EXPECT_EQ(start.runner.ShownPanels(), std::vector<std::string>{kShowcaseHud})
+    // A new player skips the home panel and plays the first level at once, under the start panels.
+    EXPECT_EQ(start.runner.ShownPanels(), (std::vector<std::string>{kTransactPanel, kCoinsPanel, kGamePanel}))
         << "the loading overlay is gone\n"
         << start.runner.Dump();
-    glm::vec2 tap{0.0f};
-    EXPECT_TRUE(start.runner.FindTapPoint("Start Button", tap));
+    const std::vector<std::string> states = start.runner.CurrentStates();
+    EXPECT_NE(std::find(states.begin(), states.end(), "GameManager: SubLevelStart"), states.end())
+        << start.runner.Dump();
     // Offline, the geo lookup fails with warnings only; nothing else complains.
     for (const engine::LogEntry& entry : log.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
@@ -143,9 +116,15 @@ TEST_F(StartupTest, AFirstStartWritesEveryDataModelAndASecondStartReadsThem) {
     EXPECT_FALSE(second.App().Resolve<framework::User>()->JustCreate());
     EXPECT_FALSE(second.App().Resolve<framework::GameDataModel>()->JustCreate());
     const auto store = engine::DeviceStore::Open(m_dataDir);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(store->GetString(keys[i]), firstTexts[i]) << keys[i];
-    }
+    EXPECT_EQ(store->GetString(keys[1]), firstTexts[1]) << keys[1];
+    // Each start plays the first level, which counts one more attempt; nothing else changed.
+    nlohmann::json before = nlohmann::json::parse(firstTexts[0]);
+    nlohmann::json after = nlohmann::json::parse(store->GetString(keys[0]));
+    EXPECT_EQ(before["AttemptsCount"], 1);
+    EXPECT_EQ(after["AttemptsCount"], 2);
+    before.erase("AttemptsCount");
+    after.erase("AttemptsCount");
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(StartupTest, ThePublisherAdapterFollowsTheChannelSettingTopsUpCoinsAndOpensTheExitView) {

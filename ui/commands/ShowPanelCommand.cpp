@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/CatalogEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ContainerInjection.h"
@@ -72,9 +73,9 @@ void ShowPanelCommand::Instantiate(const engine::ObjectTemplate& panelTemplate) 
     const auto prototype = std::static_pointer_cast<UIPanel>(
         panelTemplate.FindRootPrototype(*engine::TypeRegistry::Instance().Find<UIPanel>()));
     if (manager == nullptr || !prototype) {
-        engine::Log::Error(
-            "ShowPanelCommand '" + PanelId() +
-            "': " + (manager == nullptr ? "the UIManager is gone" : "the template root has no UIPanel"));
+        engine::Log::Error("ShowPanelCommand '" + PanelId() + "'" + TemplateSource() + ": " +
+                           (manager == nullptr ? "the UIManager is gone"
+                                               : "the template root has no panel component (UIPanel)"));
         Complete(false);
         return;
     }
@@ -105,6 +106,12 @@ void ShowPanelCommand::Instantiate(const engine::ObjectTemplate& panelTemplate) 
     panel->Initialize(m_data);
     EveryFrame([this] { return CheckShown(); });
     panel->ShowPanel(m_isInstanceAnim);
+}
+
+std::string ShowPanelCommand::TemplateSource() const {
+    const engine::CatalogEntry* entry =
+        m_assetsProvider ? m_assetsProvider->Catalog().Find(PanelId()) : nullptr;
+    return entry != nullptr ? " (" + entry->Key() + " from " + entry->file + ")" : std::string();
 }
 
 bool ShowPanelCommand::CheckShown() {

@@ -53,6 +53,8 @@ private:
     /// Per-frame check: a cancelled show takes its instance away again; a shown panel completes.
     bool CheckShown();
     void DestroyInstance();
+    /// " (address from file)" of the panel's catalog entry, for messages; empty when none.
+    std::string TemplateSource() const;
 
     std::shared_ptr<engine::AssetDatabase> m_assetsProvider;
     engine::Handle<UIManager> m_uiManager;

@@ -118,6 +118,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
     glClearColor(frame.screenClear.r, frame.screenClear.g, frame.screenClear.b, frame.screenClear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    RunTextureCommands(frame.textureCommands);
     const FramePlan plan = FramePlan::Make(frame);
     for (const CameraPass& pass : plan.passes) {
         DrawPass(frame, pass);
@@ -126,6 +127,44 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
     m_drawCalls += m_ui.Draw(
         plan.screenUi, Rect(0.0f, 0.0f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)),
         m_cache);
+}
+
+void GlRenderer::RunTextureCommands(const std::vector<TextureCommand>& commands) {
+    for (const TextureCommand& command : commands) {
+        const GlTargetData* target = command.target ? m_cache.Target(*command.target) : nullptr;
+        if (target == nullptr) {
+            continue;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        const glm::vec2 size(command.target->Size());
+        const Rect whole(0.0f, 0.0f, size.x, size.y);
+        const bool stamp =
+            command.material && command.material->ShaderName() == BuiltinShaders::kTextureStamp;
+        if (command.kind == TextureCommand::Kind::Clear || (!command.source && !stamp)) {
+            glDisable(GL_SCISSOR_TEST);
+            glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+            const Color c = command.kind == TextureCommand::Kind::Clear ? command.color : Color::Clear;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        if (!command.source) {
+            continue;
+        }
+        UiQuad quad;
+        quad.rect = whole;
+        quad.texture = command.source.get();
+        if (stamp) {
+            const glm::vec4 st =
+                command.material->GetVector("_Texture_ST", glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+            quad.rect = Rect((0.5f + st.x - st.z * 0.5f) * size.x, (0.5f + st.y - st.w * 0.5f) * size.y,
+                             st.z * size.x, st.w * size.y);
+            quad.color = command.material->GetColor("_Color", Color::White);
+        }
+        UiPass pass;
+        pass.items.emplace_back(quad);
+        m_drawCalls += m_ui.Draw({&pass}, whole, m_cache, stamp);
+    }
 }
 
 void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {

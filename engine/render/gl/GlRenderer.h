@@ -32,6 +32,8 @@ private:
     GlRenderer() = default;
     bool Init();
 
+    /// The frame's render-texture work, before any camera draws.
+    void RunTextureCommands(const std::vector<TextureCommand>& commands);
     void DrawPass(const RenderFrame& frame, const CameraPass& pass);
     void DrawMesh(const RenderFrame& frame, const MeshDraw& draw, const glm::mat4& viewProjection);
     void DrawCubes(const RenderFrame& frame, const InstancedCubeBatch& batch,

@@ -22,8 +22,9 @@ public:
     /// Builds the UI programs; false when they do not compile.
     bool Init();
     /// Draws into the bound framebuffer; area is the camera's pixel rect (the whole target for screen UI).
-    /// Returns the draw calls made.
-    std::size_t Draw(const std::vector<const UiPass*>& passes, const Rect& area, GlResourceCache& cache);
+    /// Without blending the quads replace what is there. Returns the draw calls made.
+    std::size_t Draw(const std::vector<const UiPass*>& passes, const Rect& area, GlResourceCache& cache,
+                     bool blend = true);
 
 private:
     struct Batch {

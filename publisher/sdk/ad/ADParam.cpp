@@ -1,6 +1,7 @@
 #include "publisher/sdk/ad/ADParam.h"
 
 #include "engine/json/JsonRecord.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "publisher/sdk/extend/Text.h"
 #include "publisher/sdk/records/RecordText.h"
@@ -14,7 +15,7 @@ std::optional<ADParam> ADParam::FromText(std::string_view text, std::string_view
     if (extend::Text::IsBlank(text)) {
         return record;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJsonOrDiscarded(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::Log::Warning(std::string(place) + ": the ad answer is not a JSON object");
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "publisher/sdk/core/CoreManager.h"
 
 #include "engine/json/JsonRecord.h"
+#include "engine/json/JsonText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "publisher/sdk/core/CoreAndroid.h"
@@ -53,7 +54,7 @@ Record ReadRecord(const std::string& text, std::string_view place) {
     if (extend::Text::IsBlank(text)) {
         return record;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJsonOrDiscarded(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::Log::Warning(std::string(place) + ": the answer is not a JSON object");
         return record;
@@ -244,9 +245,9 @@ void CoreManager::getSurveyVerForNet(QuestionCallback callFun) {
 
 UpdateInfo CoreManager::GetUpdateInfo() {
     const std::string text = Platform().getUpdateInfo();
-    extend::Log::Debug("ApkUpdate coremanager info = " + text);
+    extend::Log::Debug("ApkUpdate coremanager info = " + extend::Log::Sized("update answer", text));
     UpdateInfo info = ReadRecord<UpdateInfo>(text, "CoreManager::GetUpdateInfo");
-    extend::Log::Debug("ApkUpdate UpdateInfo info = " + info.ToString());
+    extend::Log::Debug("ApkUpdate UpdateInfo info = " + extend::Log::Sized("update record", info.ToString()));
     return info;
 }
 
@@ -299,7 +300,7 @@ std::map<std::string, std::string> CoreManager::GetLaunchOption() {
     // The options may carry user data: only their size goes to the log.
     extend::Log::Debug("GetLaunchOption option: " + std::to_string(text.size()) + " characters");
     std::map<std::string, std::string> options;
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJsonOrDiscarded(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         if (!text.empty()) {
             engine::Log::Warning(std::string(extend::Log::Pre) +
@@ -335,12 +336,12 @@ void CoreManager::ReportUserDataCallBack(const std::string& info) {
 }
 
 void CoreManager::GetQuestionDataCallBack(const std::string& result) {
-    extend::Log::Debug("Question = " + result);
+    extend::Log::Debug("Question = " + extend::Log::Sized("questionnaire answer", result));
     AnswerQuestions(dicQuestionFunc, result);
 }
 
 void CoreManager::GetSurveyDataCallBack(const std::string& result) {
-    extend::Log::Debug("Survey = " + result);
+    extend::Log::Debug("Survey = " + extend::Log::Sized("survey answer", result));
     AnswerQuestions(dicSurveyFunc, result);
 }
 
@@ -356,7 +357,7 @@ void CoreManager::AnswerQuestions(std::map<std::string, std::deque<QuestionCallb
 }
 
 void CoreManager::ApkUpdateCallBack(const std::string& info) {
-    extend::Log::Debug("CoreManager ApkUpdateCallBack info = " + info);
+    extend::Log::Debug("CoreManager ApkUpdateCallBack info = " + extend::Log::Sized("update answer", info));
     if (apkUpdateCallback) {
         apkUpdateCallback(ReadRecord<UpdateInfo>(info, "CoreManager::ApkUpdateCallBack"));
     }
@@ -380,7 +381,7 @@ void CoreManager::AuthCertifyCallBack(const std::string& info) {
 }
 
 void CoreManager::RequestPermissionsCallBack(const std::string& param) {
-    extend::Log::Debug("RequestPermissionsCallBack ret: " + param);
+    extend::Log::Debug("RequestPermissionsCallBack ret: " + extend::Log::Sized("permission answer", param));
     const Permission permission = ReadRecord<Permission>(param, "CoreManager::RequestPermissionsCallBack");
     if (auto callback = std::exchange(requestPermissionCallBack, nullptr)) {
         callback(permission.IsGranted(), permission);
@@ -388,7 +389,7 @@ void CoreManager::RequestPermissionsCallBack(const std::string& param) {
 }
 
 void CoreManager::QuestionnaireCallBack(const std::string& info) {
-    extend::Log::Debug("QuestionnaireCallBack info = " + info);
+    extend::Log::Debug("QuestionnaireCallBack info = " + extend::Log::Sized("questionnaire answer", info));
     if (_surveyCallback) {
         _surveyCallback(info == "true");
     }

@@ -118,6 +118,13 @@ public:
     }
 };
 
+/// Weights the left hand's goal in every IK pass without saying where it is.
+class Weigher : public engine::Behaviour, public engine::IAnimatorIkListener {
+public:
+    Animator* animator = nullptr;
+    void OnAnimatorIK(int) override { animator->SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 1.0f); }
+};
+
 TEST(AnimatorComponentTest, IkPassMovesTheLimbToTheGoal) {
     engine::Engine engine;
     GameObject* body = GameObject::Create("Body");
@@ -141,6 +148,38 @@ TEST(AnimatorComponentTest, IkPassMovesTheLimbToTheGoal) {
     engine.Step();
     EXPECT_LT(glm::length(hand->GetTransform().Position() - reacher->target), 1e-3f);
     EXPECT_EQ(animator->GetBoneTransform(engine::HumanBodyBones::Head), nullptr);
+
+    const glm::vec3 reached = hand->GetTransform().Position();
+    reacher->target = {-0.3f, 1.6f, 0.2f};
+    reacher->SetEnabled(false);
+    engine.Run(2);
+    EXPECT_LT(glm::length(hand->GetTransform().Position() - reached), 1e-5f)
+        << "a switched-off listener sets no goal";
+
+    auto* weigher = body->AddComponent<Weigher>();
+    weigher->animator = animator;
+    engine.Run(2);
+    EXPECT_LT(glm::length(hand->GetTransform().Position() - reached), 1e-5f)
+        << "a weight without a goal position leaves the limb where the animation put it";
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnimatorComponentTest, ANewControllerAnnouncesItsMachineBeforeItRuns) {
+    engine::Engine engine;
+    auto* animator = GameObject::Create("Machine")->AddComponent<Animator>();
+    std::vector<engine::AnimatorStateMachine*> made;
+    animator->StateMachineCreated.Add([&made](engine::AnimatorStateMachine& machine) {
+        made.push_back(&machine);
+        EXPECT_FALSE(machine.HasStarted());
+    });
+    animator->SetController(Graph(R"({"layers": [{"states": [{"name": "idle"}]}]})"));
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front(), animator->StateMachine());
+    animator->SetController(nullptr);
+    EXPECT_EQ(made.size(), 1u) << "no machine, no announcement";
 }
 
 } // namespace

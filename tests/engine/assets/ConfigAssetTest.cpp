@@ -232,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadConfigFiles,
     ::testing::Values(
         BadConfigCase{"NotJson", "{\"type\": ", "not valid JSON"},
+        BadConfigCase{"NestedTooDeep",
+                      R"({"type": "ConfigAsset", "fields": {"m_count": )" + std::string(100000, '[') +
+                          std::string(100000, ']') + "}}",
+                      "nested deeper than 256 levels"},
         BadConfigCase{"NoType", R"({"fields": {}})", "a config asset is written"},
         BadConfigCase{"UnknownType", R"({"type": "Nope"})", "no config asset type is registered as 'Nope'"},
         BadConfigCase{"NotAConfig", R"({"type": "TextAsset"})", "'TextAsset' is not a config asset"},

@@ -182,6 +182,29 @@ TEST(SavedJsonReadTest, AMalformedTextFailsWithAMessageAndLeavesTheTargetAsItWas
     }
 }
 
+TEST(SavedJsonReadTest, ATextNestedTooDeepIsOneNamedErrorNotACrash) {
+    for (const std::string& open : {std::string("["), std::string("{\"a\":")}) {
+        std::string text = "{\"PassedIds\": ";
+        for (int level = 0; level < 100000; ++level) {
+            text += open;
+        }
+        SeededProfile profile;
+        const std::string before = engine::SavedJson::Write(profile);
+        const engine::JsonReadResult result = engine::SavedJson::Read(text, profile, "profile");
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("nested deeper than"), std::string::npos) << result.error;
+        EXPECT_LT(result.error.size(), 200u) << "the message quotes no more than an excerpt";
+        EXPECT_EQ(engine::SavedJson::Write(profile), before);
+    }
+    // A closed deep text is refused the same way, and nesting within the limit still reads.
+    std::string deep = "{\"PassedIds\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(engine::SavedJson::Read(deep, *std::make_shared<Profile>(), "profile").ok);
+    Profile shallow;
+    EXPECT_TRUE(
+        engine::SavedJson::Read(R"({"PassedIds": ["[[[[{{{{"], "Other": [[[["x"]]]]})", shallow, "profile")
+            .ok);
+}
+
 TEST(SavedJsonReadTest, AValueOfTheWrongKindKeepsItsDefaultAndTheRestIsRead) {
     const char* text = R"({
   "CurrentLevelNumber": "five",

@@ -63,4 +63,15 @@ TEST(RotationTest, FromToAndRotateTowards) {
     EXPECT_NEAR(engine::Angle(engine::Slerp(identity, target, 3.0f), target), 0.0f, 1e-2f);
 }
 
+TEST(RotationTest, LerpTakesTheShortWayAndClamps) {
+    const glm::quat identity(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::quat target = engine::Euler(0.0f, 90.0f, 0.0f);
+    // A half turn of a quarter turn: equal weights, so exactly halfway.
+    EXPECT_NEAR(engine::Angle(engine::Lerp(identity, target, 0.5f), identity), 45.0f, 1e-2f);
+    // The same rotation written with the opposite sign still blends the short way.
+    EXPECT_NEAR(engine::Angle(engine::Lerp(identity, -target, 0.5f), identity), 45.0f, 1e-2f);
+    EXPECT_NEAR(engine::Angle(engine::Lerp(identity, target, 2.0f), target), 0.0f, 1e-2f);
+    EXPECT_NEAR(glm::length(engine::Lerp(identity, target, 0.3f)), 1.0f, 1e-6f);
+}
+
 } // namespace

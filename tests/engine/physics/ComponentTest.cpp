@@ -26,11 +26,13 @@ public:
             onEnter(collision);
         }
     }
+    void OnCollisionStay(const Collision&) override { ++stays; }
     void OnCollisionExit(const Collision& collision) override { exits.push_back(collision); }
     void OnTriggerEnter(Collider& other) override { triggerEnters.push_back(&other); }
 
     std::vector<Collision> enters;
     std::vector<Collision> exits;
+    int stays = 0;
     std::vector<Collider*> triggerEnters;
     std::function<void(const Collision&)> onEnter;
 };
@@ -198,6 +200,72 @@ TEST_F(PhysicsComponentTest, CharacterJointHoldsALimbOnceBothBodiesExist) {
     engine.Run(60);
     EXPECT_FALSE(joint->Id().IsNull());
     EXPECT_NEAR(glm::length(limb->GetTransform().Position() - root->GetTransform().Position()), 1.0f, 0.08f);
+}
+
+/// Hears only of new contacts, as a voxel does.
+class EnterListener : public Behaviour {
+public:
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    int enters = 0;
+};
+
+TEST_F(PhysicsComponentTest, ReportsNobodyHearsStopUntilTheComponentsChange) {
+    Object::DestroyImmediate(floorRecorder);
+    GameObject* ball = AddBall("Ball", {0.0f, 0.6f, 0.0f});
+    auto* listener = ball->AddComponent<EnterListener>();
+    auto* collider = ball->GetComponent<SphereCollider>();
+    auto& world = engine.System<PhysicsSystem>().World();
+    engine.Run(60);
+    EXPECT_EQ(listener->enters, 1);
+    // Nobody on either object hears stays, and nobody on the floor hears anything.
+    EXPECT_FALSE(HasFlag(world.Reports(collider->Id()), ContactEvents::CollisionStay));
+    EXPECT_TRUE(HasFlag(world.Reports(collider->Id()), ContactEvents::CollisionEnter));
+    EXPECT_EQ(world.Reports(floor->GetComponent<BoxCollider>()->Id()) & ContactEvents::CollisionEnter,
+              ContactEvents::None);
+
+    auto* recorder = ball->AddComponent<ContactRecorder>();
+    engine.Run(5);
+    EXPECT_GT(recorder->stays, 0);
+    ball->GetComponent<Rigidbody>()->SetVelocity({0.0f, 4.0f, 0.0f});
+    engine.Run(120);
+    EXPECT_EQ(listener->enters, 2);
+    EXPECT_EQ(recorder->enters.size(), 1u);
+}
+
+TEST_F(PhysicsComponentTest, ObjectsFallingPastTheKillHeightAreDeactivated) {
+    engine.System<PhysicsSystem>().World().SetKillHeight(-3.0f);
+    GameObject* ball = AddBall("Ball", {30.0f, 2.0f, 0.0f});
+    engine.Run(60);
+    EXPECT_FALSE(ball->ActiveSelf());
+    EXPECT_LT(ball->GetTransform().Position().y, -3.0f);
+    EXPECT_TRUE(ball->GetComponent<Rigidbody>()->Body().IsNull());
+}
+
+TEST_F(PhysicsComponentTest, AKinematicBodyMovedThroughItsBodyCarriesItsTransform) {
+    GameObject* hand = GameObject::Create("Hand");
+    auto* body = hand->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    engine.Run(2);
+    body->MovePosition({1.0f, 2.0f, 3.0f});
+    engine.Run(2);
+    EXPECT_EQ(hand->GetTransform().Position(), glm::vec3(1.0f, 2.0f, 3.0f));
+}
+
+TEST_F(PhysicsComponentTest, AChildColliderMovedOnASleepingBodyMovesInTheWorld) {
+    GameObject* crate = GameObject::Create("Crate");
+    crate->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+    auto* body = crate->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    GameObject* side = GameObject::Create("Side", &crate->GetTransform());
+    side->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    engine.Run(150);
+    ASSERT_TRUE(body->IsSleeping());
+    auto& physics = engine.System<PhysicsSystem>();
+    side->GetTransform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+    const auto hit = physics.Raycast({2.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->rigidbody, body);
+    EXPECT_NEAR(hit->point.y, 0.7f, 1e-3f);
 }
 
 } // namespace

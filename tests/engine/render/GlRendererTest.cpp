@@ -7,6 +7,8 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/platform/Window.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/CpuTextureCommands.h"
 #include "engine/text/TextLayout.h"
 #include "tests/engine/render/PixelChecks.h"
 #include "tests/engine/render/TestWindow.h"
@@ -295,6 +297,45 @@ TEST_F(GlRendererTest, GradientMaterialOnAUiQuadAndAScreenshotFile) {
     EXPECT_GT(image->GetPixel(240, 20).g, 200);
     EXPECT_EQ(image->GetPixel(280, 20).g, 0);
     EXPECT_EQ(image->GetPixel(240, 60).g, 0);
+}
+
+TEST_F(GlRendererTest, TextureWorkMatchesTheCpuStandIn) {
+    const auto checker =
+        engine::Texture2D::FromPixels(2, 2,
+                                      {engine::Color32(255, 0, 0, 255), engine::Color32(0, 255, 0, 255),
+                                       engine::Color32(0, 0, 255, 255), engine::Color32(255, 255, 255, 128)});
+    checker->filterMode = engine::FilterMode::Point;
+    engine::Material stamp(engine::BuiltinShaders::kTextureStamp);
+    stamp.SetVector("_Texture_ST", {0.25f, 0.25f, 0.5f, 0.5f});
+    stamp.SetColor("_Color", {1.0f, 1.0f, 0.0f, 1.0f});
+    const auto work = [&](std::shared_ptr<engine::RenderTexture> target) {
+        return std::vector<engine::TextureCommand>{
+            engine::TextureCommand::Clear(target, engine::Color::Black),
+            engine::TextureCommand::Blit(checker, target, &stamp),
+        };
+    };
+    auto onGpu = std::make_shared<engine::RenderTexture>(8, 8, 0);
+    engine::RenderFrame frame;
+    frame.textureCommands = work(onGpu);
+    m_renderer->Render(frame, m_screen);
+    const auto gpu = m_renderer->ReadPixels(onGpu.get());
+    auto onCpu = std::make_shared<engine::RenderTexture>(8, 8, 0);
+    engine::CpuTextureCommands::Execute(work(onCpu));
+    const auto cpu = engine::CpuTextureCommands::Read(*onCpu);
+    ASSERT_TRUE(gpu && cpu);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const engine::Color32 a = gpu->GetPixel(x, y);
+            const engine::Color32 b = cpu->GetPixel(x, y);
+            EXPECT_NEAR(a.r, b.r, 2) << x << "," << y;
+            EXPECT_NEAR(a.g, b.g, 2) << x << "," << y;
+            EXPECT_NEAR(a.b, b.b, 2) << x << "," << y;
+            EXPECT_NEAR(a.a, b.a, 2) << x << "," << y;
+        }
+    }
+    // The yellow-tinted blue texel is black; the half-transparent white one over black is half yellow.
+    EXPECT_EQ(cpu->GetPixel(4, 6), engine::Color32(0, 0, 0, 255));
+    EXPECT_EQ(cpu->GetPixel(6, 6), engine::Color32(128, 128, 0, 255));
 }
 
 } // namespace

@@ -37,6 +37,23 @@ TEST_P(BadFileTest, FailsNamingFileObjectAndField) {
     EXPECT_GE(log.Count(LogLevel::Error), 1u);
 }
 
+TEST(BadFileValueTest, ADeepBadValueIsQuotedAsAShortExcerpt) {
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    nlohmann::json deep = nlohmann::json::array();
+    for (int level = 0; level < 200; ++level) {
+        deep = nlohmann::json::array({deep, std::string(100, 'x')});
+    }
+    std::string error;
+    EXPECT_EQ(ObjectTemplate::Read({{"root", House({{"m_count", deep}})}}, "house.json", error), nullptr);
+    EXPECT_EQ(error.rfind("house.json: object 'House', component 'Kitchen', field 'm_count': must be an "
+                          "integer, not [[[[",
+                          0),
+              0u)
+        << error;
+    EXPECT_LT(error.size(), 200u) << "the value is quoted as an excerpt, not whole";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFileTest,
     ::testing::Values(

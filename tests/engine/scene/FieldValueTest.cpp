@@ -88,10 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(k.m_points.at(1), glm::vec3(2, 2, 2));
                   }},
         FieldCase{"Records",
-                  {{"m_stats", {{"m_count", 2}, {"m_rolls", {6, 1}}}}, {"m_statsList", {{{"m_weight", 1.5}}}}},
+                  {{"m_stats", {{"m_count", 2}, {"m_rolls", {6, 1}}, {"m_switches", {true, false}}}},
+                   {"m_statsList", {{{"m_weight", 1.5}}}}},
                   [](const Kitchen& k) {
                       EXPECT_EQ(k.m_stats.m_count, 2);
                       EXPECT_EQ(k.m_stats.m_rolls, (std::vector<int>{6, 1}));
+                      EXPECT_EQ(k.m_stats.m_switches, (std::vector<bool>{true, false}));
                       EXPECT_FLOAT_EQ(k.m_statsList.at(0).m_weight, 1.5f);
                   }},
         FieldCase{"References",

@@ -21,7 +21,8 @@ const auto moods = engine::EnumRegistration<Mood>({{"Calm", Mood::Calm}, {"Angry
 const auto statsFields = FieldRegistration<Stats>("Stats")
                              .Field("m_count", &Stats::m_count)
                              .Field("m_weight", &Stats::m_weight)
-                             .Field("m_rolls", &Stats::m_rolls);
+                             .Field("m_rolls", &Stats::m_rolls)
+                             .Field("m_switches", &Stats::m_switches);
 
 const auto kitchenType = TypeRegistration<Kitchen>("Kitchen").Base<engine::Behaviour>();
 const auto kitchenFields = FieldRegistration<Kitchen>()

@@ -43,6 +43,7 @@ struct Stats {
     int m_count = 0;
     float m_weight = 0.0f;
     std::vector<int> m_rolls;
+    std::vector<bool> m_switches;
 };
 
 /// One field of every kind files can set.

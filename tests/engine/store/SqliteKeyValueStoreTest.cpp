@@ -72,6 +72,34 @@ TEST(SqliteKeyValueStoreTest, TheFileHoldsOnePrefsTableWithTextsAsTextAndInteger
     EXPECT_EQ(reopened->GetString("Some.Model"), "{\n  \"A\": 1\n}");
 }
 
+TEST(SqliteKeyValueStoreTest, ValuesOfOtherSqlTypesReadAsTextForWhatTheyAre) {
+    TempDirectory dir;
+    const auto file = dir.Path() / "prefs.sqlite3";
+    {
+        auto store = engine::SqliteKeyValueStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        store->SetString("text", "{}");
+        store->SetInt("int", 42);
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "INSERT INTO prefs VALUES('blob', CAST('{\"a\": 1}' AS BLOB)), ('real', 1.5), "
+                           "('null', NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    auto store = engine::SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->ReadAsText("text"), "{}");
+    EXPECT_EQ(store->ReadAsText("int"), "42");
+    EXPECT_EQ(store->ReadAsText("blob"), "{\"a\": 1}");
+    EXPECT_EQ(store->ReadAsText("real"), "1.5");
+    EXPECT_EQ(store->ReadAsText("null"), "null");
+    EXPECT_EQ(store->ReadAsText("missing"), std::nullopt);
+    EXPECT_EQ(store->GetString("blob"), "") << "GetString still reads texts only";
+}
+
 TEST(SqliteKeyValueStoreTest, AFileThatCannotBeOpenedIsReportedWithItsPathAndReason) {
     TempDirectory directory;
     WriteFile(directory.Path() / "plain-file", "x");

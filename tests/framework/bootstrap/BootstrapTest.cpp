@@ -24,6 +24,8 @@
 #include "framework/modules/LoadingModuleConfig.h"
 #include "framework/profile/User.h"
 
+#include "engine/core/TypeRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,6 +41,11 @@ struct ConfiguredAsset : engine::AssetInstaller {
 struct OrderedAsset : ConfiguredAsset, framework::IOrder {
     std::int32_t Order() const override { return -75; }
 };
+
+/// The demo content's configs installer is the game's, a layer above: a stand-in of its name reads the file.
+struct GameConfigsInstaller : framework::ConfigsInstaller {};
+const auto kGameConfigsInstaller =
+    engine::TypeRegistration<GameConfigsInstaller>("GameInstaller").Base<framework::ConfigsInstaller>();
 
 class BootstrapTest : public testing::Test {
 protected:
@@ -75,7 +82,7 @@ TEST_F(BootstrapTest, TheHandlersPutTheCoreFirstAndSortTheAssetInstallersWhichev
         EXPECT_EQ(TypesOf(context.AssetInstallers()),
                   (std::vector<std::type_index>{typeid(framework::CoreLoaderConfigs), typeid(OrderedAsset),
                                                 typeid(framework::LoaderConfigs), typeid(ConfiguredAsset),
-                                                typeid(framework::ConfigsInstaller)}));
+                                                typeid(GameConfigsInstaller)}));
     }
 }
 

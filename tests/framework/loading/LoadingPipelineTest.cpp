@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/log/Log.h"
 #include "framework/loading/SplashScreenController.h"
+#include "framework/loading/StartupOutcome.h"
 #include "framework/loading/WaitersController.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,44 @@ TEST(CoreLoaderTest, NoMishapLeavesTheLoadingScreenUp) {
         startup.RunUntilLoaded(600);
         EXPECT_FALSE(startup.loadingScreen->GetGameObject().ActiveSelf()) << mishap.name;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, mishap.loggedStep)) << mishap.name;
+    }
+}
+
+TEST(CoreLoaderTest, TheStartupOutcomeSaysWhetherTheRoadEndedWithTheMainModuleOrInAnError) {
+    struct Case {
+        const char* name;
+        std::function<void(Startup&, FakeModules&)> arrange;
+        framework::StartupOutcome::State state;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"main module shown", [](Startup&, FakeModules&) {}, framework::StartupOutcome::State::Succeeded, ""},
+        {"no main module", [](Startup&, FakeModules& m) { m.mainModuleShows = false; },
+         framework::StartupOutcome::State::Failed, "no main module"},
+        {"main module show fails", [](Startup&, FakeModules& m) { m.mainModuleShowSucceeds = false; },
+         framework::StartupOutcome::State::Failed, "show failed"},
+        {"game scene fails", [](Startup& s, FakeModules&) { s.scenes->loadSucceeds = false; },
+         framework::StartupOutcome::State::Failed, "did not load"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        auto modules = std::make_shared<FakeModules>();
+        Startup startup([&modules](engine::DiContainer& container) {
+            container.Bind<framework::IModulesStartup>().FromInstance(modules);
+            container.Bind<framework::IAppSubLoader>().To<framework::ModulesAppSubLoader>().AsCached();
+        });
+        // The outcome is still open while the road runs.
+        EXPECT_EQ(startup.container->Resolve<framework::StartupOutcome>()->GetState(),
+                  framework::StartupOutcome::State::Running);
+        c.arrange(startup, *modules);
+        startup.RunUntilLoaded(600);
+        startup.engine.Run(3);
+        const auto outcome = startup.container->Resolve<framework::StartupOutcome>();
+        EXPECT_EQ(outcome->GetState(), c.state) << c.name;
+        EXPECT_NE(outcome->Reason().find(c.reason), std::string::npos) << c.name << ": " << outcome->Reason();
+        if (c.state == framework::StartupOutcome::State::Failed) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason)) << c.name;
+        }
     }
 }
 

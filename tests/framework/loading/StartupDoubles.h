@@ -113,9 +113,22 @@ public:
     std::vector<std::shared_ptr<framework::IModuleLoadingWaiter>> LoadingWaiters() override {
         return waiters;
     }
-    void ShowMainModule() override { ++mainModuleShown; }
+    std::shared_ptr<framework::AbstractCommand> ShowMainModule(std::string& error) override {
+        ++mainModuleShown;
+        if (!mainModuleShows) {
+            error = "no main module";
+            return nullptr;
+        }
+        // As the modules controller does, the show is under way when it is handed out.
+        mainModuleShow = CommandAfter(1, mainModuleShowSucceeds);
+        mainModuleShow->Execute();
+        return mainModuleShow;
+    }
 
     int preloadFrames = 1;
+    bool mainModuleShows = true;
+    bool mainModuleShowSucceeds = true;
+    std::shared_ptr<framework::AbstractCommand> mainModuleShow;
     int loadFrames = 1;
     std::vector<std::shared_ptr<framework::IModuleLoadingWaiter>> waiters;
     int mainModuleShown = 0;

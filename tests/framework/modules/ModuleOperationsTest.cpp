@@ -240,7 +240,8 @@ TEST_F(ModuleOperationsTest, TheStartUpSideLoadsOnStartModulesListsTheirWaitersA
     const auto waiters = startup->LoadingWaiters();
     ASSERT_EQ(waiters.size(), 1u);
     EXPECT_EQ(waiters[0].get(), static_cast<IModuleLoadingWaiter*>(Loaded())) << "the loaded module itself";
-    startup->ShowMainModule();
+    std::string error;
+    ASSERT_NE(startup->ShowMainModule(error), nullptr) << error;
     m_engine.Step();
     m_awaiter->Open();
     EXPECT_TRUE(Loaded()->IsShowed().Value());

@@ -13,6 +13,7 @@ constexpr const char* kPlain = "0123456789abcdef0123456789abcdef";
 constexpr const char* kAnimated = "fedcba9876543210fedcba9876543210";
 constexpr const char* kSameLayer = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 constexpr const char* kMissing = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+constexpr const char* kNoPanel = "cccccccccccccccccccccccccccccccc";
 
 class UIManagerTest : public PanelFixture {
 protected:
@@ -21,6 +22,7 @@ protected:
         AddTemplate(kPlain, PanelRoot("ProbePanel"));
         AddTemplate(kAnimated, PanelRoot("ProbePanel", {{"m_showDelays", {0.0}}, {"m_clipSeconds", 0.2}}));
         AddTemplate(kSameLayer, PanelRoot("ProbePanel"));
+        AddTemplate(kNoPanel, {{"name", "NoPanel"}, {"components", nlohmann::json::array()}});
         Install();
         m_manager->EventPanelShow.Add([this](const std::string& id) { shown.push_back(id); });
         m_manager->EventPanelHide.Add([this](const std::string& id) { hidden.push_back(id); });
@@ -202,6 +204,17 @@ TEST_F(UIManagerTest, AFailedLoadLeavesNoTraceAndALaterShowTriesAgain) {
     EXPECT_TRUE(m_manager->CommandsInProgress().empty());
     EXPECT_EQ(m_manager->FindLayer(1), nullptr);
     EXPECT_NE(m_manager->ShowPanel(kMissing), show);
+}
+
+TEST_F(UIManagerTest, ATemplateWithoutItsPanelComponentFailsNamingItsAddressAndFile) {
+    engine::LogCapture log;
+    bool failed = false;
+    m_manager->ShowPanel(kNoPanel)->Completed.Add([&failed](framework::ICommand&, bool ok) { failed = !ok; });
+    Frames(3);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             std::string("Panels/") + kNoPanel + " from ui/" + kNoPanel + ".json"));
+    EXPECT_FALSE(m_manager->IsShow(kNoPanel));
 }
 
 TEST_F(UIManagerTest, AShowDuringTheHideOfTheSameIdKeepsTheNewInstanceRegistered) {

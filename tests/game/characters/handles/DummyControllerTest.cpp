@@ -114,6 +114,36 @@ TEST_F(DummyControllerTest, TakingAReturningHandleStopsItsReturn) {
     EXPECT_LT(glm::length(At() - held), 1e-5f) << "the finger holds the handle, not the move back";
 }
 
+TEST_F(DummyControllerTest, TheChosenWeaponSetsTheClampAroundTheBodyAndStartsThePosingThePushEndsIt) {
+    auto* clamp = hand->GetGameObject().AddComponent<SquareClamp>();
+    clamp->m_centerOffset = {0.0f, 1.5f};
+    clamp->m_centerBonusOffset = {0.5f, 1.0f};
+    hand->m_clamp = clamp;
+    rig.body->GetTransform().SetPosition({3.0f, 0.0f, 1.0f});
+    struct Case {
+        EMovePlane plane;
+        glm::vec3 centreWhenChosen;
+        glm::vec3 centreAfterPush;
+    };
+    for (const Case& c : {Case{EMovePlane::Fight, {3.0f, 1.5f, 1.0f}, {0.0f, 1.5f, 0.0f}},
+                          Case{EMovePlane::Bonus, {3.0f, 1.0f, 1.5f}, {3.0f, 1.0f, 1.5f}}}) {
+        hand->Init(c.plane);
+        clamp->Setup(glm::vec3(0.0f), c.plane);
+        hand->OnWeaponSetItemSelected();
+        EXPECT_TRUE(hand->IsPoseState());
+        EXPECT_EQ(clamp->Center(), c.centreWhenChosen);
+        clamp->Setup(glm::vec3(0.0f), c.plane);
+        hand->OnPush();
+        EXPECT_FALSE(hand->IsPoseState());
+        EXPECT_EQ(clamp->Center(), c.centreAfterPush)
+            << "only the bonus plane sets its clamp again at the push";
+        hand->OnNearWall(true);
+        EXPECT_TRUE(hand->IsPoseState());
+        hand->OnNearWall(false);
+        EXPECT_FALSE(hand->IsPoseState());
+    }
+}
+
 TEST_F(DummyControllerTest, ACircleClampKeepsTheHandleOnItsCircleEvenAtItsCentre) {
     CircleClamp* clamp = hand->GetGameObject().AddComponent<CircleClamp>();
     clamp->m_clampRadius = 0.5f;

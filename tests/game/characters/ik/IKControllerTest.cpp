@@ -74,6 +74,26 @@ TEST_F(IKControllerTest, InitWaitsForALevelAndOutsideFightLevelsTakesTheHeadChes
         << "an owner that needs its start pose plays its idle actions below full weight";
 }
 
+TEST_F(IKControllerTest, InAFightLevelEveryHandleStaysListedAndMovesInTheFightPlane) {
+    rig.StartAnimator();
+    auto* hand = rig.AddHandle<HandIKDummy>("LeftHandDummy", HumanBodyBones::LeftHand, {-0.2f, 0.0f, 0.0f});
+    hand->m_weaponDummy =
+        rig.AddHandle<AvatarIKDummy>("WeaponDummy", HumanBodyBones::RightHand, {0.2f, 0.0f, 0.0f});
+    auto* head = rig.AddHandle<HeadDummy>("HeadDummy", HumanBodyBones::Head, {0.0f, 0.3f, 0.0f});
+    rig.AddHandle<ChestRotationDummy>("ChestDummy", HumanBodyBones::Chest, {0.0f, 0.0f, -0.3f});
+    rig.ShowLevel(true);
+    rig.controller->InitDummies();
+    engine.Step();
+    EXPECT_TRUE(rig.controller->IsFightLevel());
+    EXPECT_EQ(rig.controller->DummyControllers().size(), 4u);
+    for (const auto& handle : rig.controller->DummyControllers()) {
+        EXPECT_TRUE(handle->IsInited()) << handle->Name();
+        EXPECT_TRUE(handle->IsActive()) << handle->Name();
+        EXPECT_EQ(handle->MovePlane(), EMovePlane::Fight) << handle->Name();
+    }
+    EXPECT_TRUE(Listed(head));
+}
+
 TEST_F(IKControllerTest, SetDefaultDummyPositionMovesEveryHandleHomeAndEndsAtWeightZero) {
     rig.StartAnimator();
     auto* left = rig.AddHandle<AvatarIKDummy>("Left", HumanBodyBones::LeftHand, {-0.2f, 0.0f, 0.0f});

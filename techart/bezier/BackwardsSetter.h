@@ -1,0 +1,14 @@
+#pragma once
+
+#include "techart/bezier/IPositionSetter.h"
+
+namespace techart {
+
+/// Moves the tangent point before an anchor; the anchor's forward tangent keeps its length and turns
+/// to point exactly opposite.
+class BackwardsSetter : public IPositionSetter {
+public:
+    void Set(std::vector<glm::vec3>& controls, int index, const glm::vec3& pos) const override;
+};
+
+} // namespace techart
