@@ -2,7 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
+#include "engine/routines/DelayedCall.h"
 #include "framework/gamedata/GameDataModel.h"
+#include "ui/manager/UIManager.h"
+#include "ui/manager/UIPanels.h"
+#include "ui/transition/TransactPanel.h"
 
 namespace game {
 namespace {
@@ -15,6 +19,7 @@ const auto kType = engine::TypeRegistration<AbstractCustomLevelInfo>("AbstractCu
 
 void AbstractCustomLevelInfo::InjectDependencies(engine::DiContainer& container) {
     GameDataModel = container.TryResolve<framework::GameDataModel>();
+    UIManager = container.TryResolve<ui::UIManager>();
 }
 
 void AbstractCustomLevelInfo::Initialize(std::shared_ptr<LevelConfig> config) {
@@ -22,6 +27,17 @@ void AbstractCustomLevelInfo::Initialize(std::shared_ptr<LevelConfig> config) {
     m_isGameState.SetValue(GameState::nothing);
     if (GameDataModel != nullptr) {
         GameDataModel->SetAbstractCustomLevelInfo(this);
+    }
+    // A screen that left behind the curtain (a result or lose panel) is replaced by this sub-level.
+    SetTransactPanelOpen(true);
+}
+
+void AbstractCustomLevelInfo::SetTransactPanelOpen(bool isOpen, std::function<void()> onComplete) {
+    if (UIManager != nullptr) {
+        UIManager->UpdatePanel(ui::UIPanels::TransactPanel, std::make_shared<ui::TransactData>(isOpen));
+    }
+    if (onComplete) {
+        StartRoutine(engine::DelayedCall(std::move(onComplete), 1.0f));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "game/levels/LevelInfo.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -12,6 +13,9 @@ class DiContainer;
 
 namespace framework {
 class GameDataModel;
+}
+namespace ui {
+class UIManager;
 }
 
 namespace game {
@@ -37,10 +41,15 @@ public:
     virtual bool IsMainFightLevel() const;
     virtual bool IsBonusLevel() const;
 
+    /// Opens (reveals the screen) or closes the transition curtain; a callback runs 1 s later, unless the
+    /// level object is gone by then.
+    void SetTransactPanelOpen(bool isOpen, std::function<void()> onComplete = {});
+
 protected:
     bool IsA(const char* typeName) const;
 
     std::shared_ptr<framework::GameDataModel> GameDataModel;
+    std::shared_ptr<ui::UIManager> UIManager;
     engine::ReactiveProperty<GameState> m_isGameState{GameState::nothing};
     bool m_isWin = false;
 };

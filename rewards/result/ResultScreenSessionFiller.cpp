@@ -35,8 +35,14 @@ void ResultScreenSessionFiller::Initialize() {
 }
 
 void ResultScreenSessionFiller::OnSessionArgsFill(game::SessionArgs& sessionArgs) {
-    if (sessionArgs.GetWidgetArgs<ResultTitleWidgetData>() == nullptr) {
-        sessionArgs.GetOrCreateWidgetArgs<ResultTitleWidgetData>()->IsWin = sessionArgs.IsWin;
+    const std::shared_ptr<ResultTitleWidgetData> title = sessionArgs.GetWidgetArgs<ResultTitleWidgetData>();
+    // A replayed sub-level keeps the records of its failed attempt: a title this filler made for that
+    // attempt takes the new outcome, while one the level object made stays as it is.
+    if (title == nullptr || title == m_madeTitle.lock()) {
+        const std::shared_ptr<ResultTitleWidgetData> made =
+            sessionArgs.GetOrCreateWidgetArgs<ResultTitleWidgetData>();
+        made->IsWin = sessionArgs.IsWin;
+        m_madeTitle = made;
     }
     const int levelNumber = User->Data().CurrentLevelNumber;
     if (sessionArgs.GetWidgetArgs<ResultLevelWidgetData>() == nullptr) {

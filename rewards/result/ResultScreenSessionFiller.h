@@ -2,6 +2,7 @@
 
 #include "engine/di/Dependencies.h"
 #include "engine/di/Lifecycle.h"
+#include "game/loop/SessionArgs.h"
 #include "rewards/result/SignalHook.h"
 
 #include <memory>
@@ -9,8 +10,9 @@
 namespace framework {
 class User;
 }
+
 namespace game {
-class SessionArgs;
+class ResultTitleWidgetData;
 }
 
 namespace rewards {
@@ -22,7 +24,7 @@ class ResultScreenData;
 /// title and level number when the level object did not, and the coin multiplier of the level.
 class ResultScreenSessionFiller : public engine::IInitializable, public engine::IDisposable {
 public:
-    using SessionArgsSignal = std::shared_ptr<game::SessionArgs>;
+    using SessionArgsSignal = game::SessionArgsSignal;
     using ConstructorDeps = engine::Deps<engine::Dep<framework::User>, engine::Dep<engine::SignalBus>,
                                          engine::Dep<ResultScreenData>, engine::Dep<LevelMultipliersConfig>>;
 
@@ -42,6 +44,8 @@ private:
     std::shared_ptr<ResultScreenData> m_resultScreenData;
     std::shared_ptr<LevelMultipliersConfig> m_levelMultipliersConfig;
     SignalHook<SessionArgsSignal> m_sessionArgs;
+    /// The title record this filler made last, while it lives.
+    std::weak_ptr<game::ResultTitleWidgetData> m_madeTitle;
 };
 
 } // namespace rewards

@@ -88,7 +88,7 @@ protected:
         world.user->Data().CurrentLevelNumber = 3;
     }
     std::shared_ptr<game::SessionArgs> Fire(std::shared_ptr<game::SessionArgs> args) {
-        world.signals->Fire<std::shared_ptr<game::SessionArgs>>(args);
+        world.signals->Fire<game::SessionArgsSignal>(args);
         return args;
     }
 
@@ -122,6 +122,16 @@ TEST_F(SessionFillerTest, RecordsTheLevelAddedStayAndAFinalTargetMultiplierIsKep
     Fire(plain);
     EXPECT_EQ(plain->GetWidgetArgs<MoneyProfitData>()->Multiplier, 3) << "no offer is replaced";
     EXPECT_TRUE(plain->GetWidgetArgs<MoneyProfitData>()->HasMultiplier());
+}
+
+TEST_F(SessionFillerTest, AReplayedLevelsTitleFollowsTheNewOutcome) {
+    auto args = testing::ResultScreenWorld::Outcome(false, 1);
+    Fire(args);
+    EXPECT_FALSE(args->GetWidgetArgs<ResultTitleWidgetData>()->IsWin);
+    args->IsWin = true;
+    Fire(args);
+    EXPECT_TRUE(args->GetWidgetArgs<ResultTitleWidgetData>()->IsWin);
+    EXPECT_EQ(args->WidgetArgs().size(), 3u);
 }
 
 TEST_F(SessionFillerTest, TheTryIndexIsSavedUnderTheResultScreensKey) {

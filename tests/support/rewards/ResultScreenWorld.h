@@ -350,7 +350,7 @@ public:
     /// Fires the level's result as the level-end state does and shows the result screen with it.
     std::shared_ptr<framework::ShowModuleOperation>
     ShowResult(const std::shared_ptr<game::SessionArgs>& args) {
-        signals->Fire<std::shared_ptr<game::SessionArgs>>(args);
+        signals->Fire<game::SessionArgsSignal>(args);
         return controller->TryShowModule(ResultScreenModule::ModuleName, args);
     }
     static std::shared_ptr<game::SessionArgs> Outcome(bool isWin, int restarts = 0, double coins = 0.0) {
