@@ -164,19 +164,11 @@ void CustomLosePanel::OnAgainButtonClick() {
 }
 
 void CustomLosePanel::RestartLevel(bool isShowInter) {
-    engine::Handle<CustomLosePanel> self(this);
-    m_curtainExit.Start(
-        Manager(),
-        [self] {
-            if (!self) {
-                return;
-            }
-            self->InvokeHidePanel();
-            if (self->LevelResult != nullptr) {
-                self->LevelResult->OnLevelRestart();
-            }
-        },
-        isShowInter ? Ads : nullptr, Interstitial);
+    LeaveThen(isShowInter, [this] {
+        if (LevelResult != nullptr) {
+            LevelResult->OnLevelRestart();
+        }
+    });
 }
 
 void CustomLosePanel::OnReturnToMenu() {
@@ -187,19 +179,22 @@ void CustomLosePanel::OnReturnToMenu() {
     if (IsAdsReloadSegment() && !IsFirstSublevel()) {
         OfferAnalytics::Send(Analytics.get(), OfferAnalytics::SkipPopup, m_reviveLevelPlacement);
     }
-    engine::Handle<CustomLosePanel> self(this);
+    LeaveThen(true, [this] {
+        if (LevelExit != nullptr) {
+            LevelExit->OnReturnToMenu();
+        }
+    });
+}
+
+void CustomLosePanel::LeaveThen(bool isShowInter, std::function<void()> then) {
+    // The curtain's pending step belongs to the panel, so it never outlives it.
     m_curtainExit.Start(
         Manager(),
-        [self] {
-            if (!self) {
-                return;
-            }
-            self->InvokeHidePanel();
-            if (self->LevelExit != nullptr) {
-                self->LevelExit->OnReturnToMenu();
-            }
+        [this, then = std::move(then)] {
+            InvokeHidePanel();
+            then();
         },
-        Ads, Interstitial);
+        isShowInter ? Ads : nullptr, Interstitial);
 }
 
 } // namespace rewards

@@ -7,6 +7,7 @@
 #include "rewards/result/LosePanelData.h"
 #include "ui/panels/UiPanel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,8 @@ protected:
 
 private:
     bool IsAdsReloadSegment() const;
+    /// Leaves behind the curtain (and the interstitial, when asked), hides the panel, then runs then.
+    void LeaveThen(bool isShowInter, std::function<void()> then);
     /// Kills the running sequence and keeps the new one.
     void SetNewSequence(engine::Sequence sequence);
 

@@ -64,7 +64,8 @@ TEST_F(BonusLevelGiftPanelTest, TheCoinOfferNamesItsAmountsAndTheLevelJustPlayed
     EXPECT_EQ(TextOf("LevelWidget"), "LEVEL 7");
     EXPECT_EQ(TextOf("Ribbon"), "<b>BONUS LEVEL</b>");
     EXPECT_TRUE(world.adapter->isRewardPanel());
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_show_popup bonus_level_reward"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_show_popup", "bonus_level_reward")});
     EXPECT_FALSE(world.CanPress(kGift, "NoThanksButton"));
     world.Seconds(2.6f);
     EXPECT_TRUE(world.CanPress(kGift, "NoThanksButton"));
@@ -77,7 +78,8 @@ TEST_F(BonusLevelGiftPanelTest, AClaimedChestJumpsToTheShopThenPaysItsCoinsAndTh
     world.Seconds(0.7f);
     ASSERT_EQ(world.ads->requests.size(), 1u);
     EXPECT_EQ(world.ads->requests.front().placement, "bonus_level_reward");
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_accept_popup bonus_level_reward"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_accept_popup", "bonus_level_reward")});
     world.Press(kGift, "AdsMoneyButton");
     world.Seconds(3.0f);
     EXPECT_EQ(world.ads->requests.size(), 1u) << "the offer does not react while the video runs";
@@ -133,8 +135,11 @@ TEST_F(BonusLevelGiftPanelTest, AClaimedSkinBringsItsWeaponSetsAndTheLastTakesTh
     EXPECT_EQ(world.gameData->Data().ShopItemsOrderWeaponSets,
               (std::vector<std::string>{"set_katana", "set_shuriken"}));
     EXPECT_EQ(world.analytics->Take(),
-              (std::vector<std::string>{"offer_accept_popup bonus_level_reward", "game_get_item skin_ninja",
-                                        "game_get_item set_katana", "game_get_item set_shuriken"}));
+              (std::vector<std::string>{
+                  ResultScreenWorld::Popup("offer_accept_popup", "bonus_level_reward"),
+                  ResultScreenWorld::GotItem("PersonSkinItem", "skin_ninja", "bonus_level_reward"),
+                  ResultScreenWorld::GotItem("WeaponSetItem", "set_katana", "bonus_level_reward"),
+                  ResultScreenWorld::GotItem("WeaponSetItem", "set_shuriken", "bonus_level_reward")}));
     EXPECT_NE(world.store->GetString("Modules.Core.Modules.Scripts.Model.User.User").find("set_shuriken"),
               std::string::npos);
     world.Seconds(1.5f);

@@ -78,7 +78,8 @@ TEST_F(GameLosePanelTest, TheReloadSegmentOnTheFirstSubLevelGivesUpFromTheFreeBu
 
 TEST_F(GameLosePanelTest, TheReloadSegmentLaterOffersARevivePlusAGiveUpAfterThreeSeconds) {
     ShowLoss(true, 1);
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_show_popup revive_level"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_show_popup", "revive_level")});
     EXPECT_TRUE(Active("ReviveButton"));
     EXPECT_FALSE(Active("FreeButton"));
     EXPECT_FALSE(Active("NoThanksButton"));
@@ -86,7 +87,8 @@ TEST_F(GameLosePanelTest, TheReloadSegmentLaterOffersARevivePlusAGiveUpAfterThre
     EXPECT_TRUE(Active("NoThanksButton"));
 
     ASSERT_TRUE(world.Press(kLose, "ReviveButton"));
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_accept_popup revive_level"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_accept_popup", "revive_level")});
     ASSERT_EQ(world.ads->requests.size(), 1u);
     EXPECT_EQ(world.ads->requests.front().placement, "revive_level");
     ASSERT_TRUE(world.ads->Succeed());
@@ -102,7 +104,8 @@ TEST_F(GameLosePanelTest, GivingUpRunsOnceAndGoesHome) {
     world.analytics->Take();
     ASSERT_TRUE(world.Press(kLose, "NoThanksButton"));
     world.Press(kLose, "NoThanksButton");
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_skip_popup revive_level"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_skip_popup", "revive_level")});
     world.Seconds(1.2f);
     EXPECT_EQ(world.ReturnsToMenu(), 1);
     world.Seconds(1.0f);
@@ -147,7 +150,8 @@ protected:
 
 TEST_F(FinalLosePanelTest, AnotherThrowWaitsForThePublishersVideoThenTheFrameworksAndRestartsOnce) {
     ShowFinalLose();
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_show_popup revive_final"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_show_popup", "revive_final")});
     EXPECT_EQ(world.Find(ui::UIPanels::LoseFinalPanel, "Coins")->GetComponent<engine::Text>()->GetText(),
               "+100");
     ASSERT_TRUE(world.Press(ui::UIPanels::LoseFinalPanel, "ReviveButton"));
@@ -156,7 +160,8 @@ TEST_F(FinalLosePanelTest, AnotherThrowWaitsForThePublishersVideoThenTheFramewor
     world.Seconds(0.7f);
     ASSERT_EQ(world.ads->requests.size(), 1u) << "one video for two presses";
     EXPECT_EQ(world.ads->requests.front().placement, "revive_final");
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_accept_popup revive_final"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_accept_popup", "revive_final")});
     EXPECT_TRUE(ResultScreenWorld::Has(world.TakePublisherCalls(), "TJCustomEvent ad_video_ready"));
     ASSERT_TRUE(world.ads->Succeed());
     world.Seconds(1.2f);
@@ -174,7 +179,8 @@ TEST_F(FinalLosePanelTest, GivingUpFliesTheCoinsSavesThemAndCompletesTheLevelOnc
     world.analytics->Take();
     ASSERT_TRUE(world.Press(ui::UIPanels::LoseFinalPanel, "NoThanksButton"));
     world.Press(ui::UIPanels::LoseFinalPanel, "NoThanksButton");
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_skip_popup revive_final"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_skip_popup", "revive_final")});
     EXPECT_TRUE(world.gameData->IsFinalFailed);
     EXPECT_EQ(world.user->CoinsCount(), 110.0);
     EXPECT_NE(world.store->GetString("Modules.Core.Modules.Scripts.Model.User.User").find("110"),
@@ -233,12 +239,14 @@ protected:
 
 TEST_F(FrameworkLosePanelTest, TheCountdownGivesUpOnceAndTheRevivePaysAVideo) {
     LosePanel* panel = Make<LosePanel>();
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_show_popup level_revive"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_show_popup", "level_revive")});
     world.Seconds(4.9f);
     EXPECT_EQ(gaveUp, 0);
     world.Seconds(0.2f);
     EXPECT_EQ(gaveUp, 1);
-    EXPECT_EQ(world.analytics->Take(), std::vector<std::string>{"offer_skip_popup level_revive"});
+    EXPECT_EQ(world.analytics->Take(),
+              std::vector<std::string>{ResultScreenWorld::Popup("offer_skip_popup", "level_revive")});
     panel->OnReturnToMenu();
     EXPECT_EQ(gaveUp, 1);
 }

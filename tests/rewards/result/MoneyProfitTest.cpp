@@ -61,8 +61,8 @@ TEST_F(MoneyProfitTest, TheOfferTakesThePublisherVideoThenTheFrameworkOneAndPays
     EXPECT_TRUE(ResultScreenWorld::Has(video, "TJCustomEvent ad_video_ready"));
     ASSERT_EQ(world.ads->requests.size(), 1u);
     EXPECT_EQ(world.ads->requests.front().placement, "result_screen_multi_coins");
-    EXPECT_EQ(world.analytics->Take(),
-              (std::vector<std::string>{"offer_accept_popup result_screen_multi_coins"}));
+    EXPECT_EQ(world.analytics->Take(), (std::vector<std::string>{ResultScreenWorld::Popup(
+                                           "offer_accept_popup", "result_screen_multi_coins")}));
     EXPECT_EQ(world.user->CoinsCount(), 20.0) << "nothing is paid before the framework video's success";
 
     ASSERT_TRUE(world.ads->Succeed());
@@ -91,8 +91,8 @@ TEST_F(MoneyProfitTest, NoThanksComesAfterTheDelayAndPaysThePlainCoinsCountingTh
     EXPECT_EQ(TryIndex(), 1);
     EXPECT_NE(SavedTryIndex().find("\"ProfitMultiplierTryIndex\": 1"), std::string::npos);
     EXPECT_EQ(SavedCoins(), 120.0) << "the profile is saved with the coins";
-    EXPECT_EQ(world.analytics->Take(),
-              (std::vector<std::string>{"offer_skip_popup result_screen_multi_coins"}));
+    EXPECT_EQ(world.analytics->Take(), (std::vector<std::string>{ResultScreenWorld::Popup(
+                                           "offer_skip_popup", "result_screen_multi_coins")}));
     EXPECT_TRUE(ResultScreenWorld::Has(world.TakePublisherCalls(), "isAdBeOpenInLevel level_win"));
     EXPECT_FALSE(world.Press(kResult, "NoThanksButton") && world.user->CoinsCount() != 120.0);
     ASSERT_TRUE(world.Press(kResult, "YesButton"));

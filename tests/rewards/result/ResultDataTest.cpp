@@ -1,3 +1,4 @@
+#include "engine/l10n/Localization.h"
 #include "engine/random/Random.h"
 #include "rewards/result/ResultWidgetData.h"
 #include "rewards/result/TextFormat.h"
@@ -141,6 +142,19 @@ TEST_F(SessionFillerTest, TheTryIndexIsSavedUnderTheResultScreensKey) {
                   .find("\"ProfitMultiplierTryIndex\": 4"),
               std::string::npos)
         << world.store->GetString("Quarn.ResultScreen.DataModel.ResultScreenData");
+}
+
+TEST(ResultTextsTest, BothLanguagesTranslateEveryKeyOfTheResultScreens) {
+    engine::Localization localization;
+    ASSERT_TRUE(localization.LoadFile(std::string(BLOCKBOUT_CONTENT_DIR) + "/rewards/Localization.en.json"));
+    ASSERT_TRUE(localization.LoadFile(std::string(BLOCKBOUT_CONTENT_DIR) + "/rewards/Localization.zh.json"));
+    ASSERT_TRUE(localization.SelectLanguage("English"));
+    EXPECT_EQ(FormatText(localization.Get("result.level_complete"), 3.0), "LEVEL 3 COMPLETE");
+    ASSERT_TRUE(localization.SelectDeviceLanguage("zh_CN"));
+    for (const char* key : {"result.victory", "result.next", "lose.try_again", "final.throw_again", "gift.title"}) {
+        EXPECT_TRUE(localization.HasKey(key)) << key;
+    }
+    EXPECT_EQ(FormatText(localization.Get("gift.level"), 5.0), "第5关");
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "rewards/result/ResultScreenInstaller.h"
 #include "rewards/result/ResultScreenModule.h"
 #include "rewards/result/ResultScreenModuleUi.h"
+#include "tests/support/framework/EventLog.h"
 #include "tests/support/publisher/PublisherTestWorld.h"
 #include "ui/manager/Installer.h"
 #include "ui/manager/UIManager.h"
@@ -123,42 +124,6 @@ private:
     }
 
     framework::AdsEvents m_events;
-};
-
-/// Keeps each event as "name" or "name popup_name".
-class RecordingAnalytics final : public framework::IAnalytics {
-public:
-    std::vector<ParametersFillerFunction>& ParametersFiller() override { return m_fillers; }
-    void CustomEvent(const std::string& eventName, std::optional<framework::AnalyticsParameters> parameters,
-                     framework::AnalyticsType, bool) override {
-        std::string line = eventName;
-        if (parameters) {
-            if (const framework::AnalyticsValue* popup = parameters->Find("popup_name")) {
-                line += " " + framework::AnalyticsParameters::ValueText(*popup);
-            }
-            if (const framework::AnalyticsValue* item = parameters->Find("item_id")) {
-                line += " " + framework::AnalyticsParameters::ValueText(*item);
-            }
-        }
-        events.push_back(line);
-    }
-    void CustomEvent(const framework::AnalyticsEvent& event, framework::AnalyticsType type,
-                     bool track) override {
-        CustomEvent(event.Name(), event.Parameters(), type, track);
-    }
-    void OnShareAnalyticsDataValueSet(framework::AnalyticsStatus) override {}
-
-    /// The events since the last look.
-    std::vector<std::string> Take() {
-        std::vector<std::string> taken = std::move(events);
-        events.clear();
-        return taken;
-    }
-
-    std::vector<std::string> events;
-
-private:
-    std::vector<ParametersFillerFunction> m_fillers;
 };
 
 /// The module configurations the world gives the module system.
@@ -399,6 +364,23 @@ public:
         world.side->ClearCalls();
         return calls;
     }
+    /// An offer event as the analytics log writes it.
+    static std::string Popup(const char* eventName, const char* popupName) {
+        framework::AnalyticsParameters parameters;
+        parameters.Set("popup_name", std::string(popupName));
+        return framework::AnalyticsEvent::Describe(eventName, parameters);
+    }
+    /// A rewarded item event as the analytics log writes it.
+    static std::string GotItem(const char* itemType, const char* itemId, const char* placement) {
+        framework::AnalyticsParameters parameters;
+        parameters.Set("item_type", std::string(itemType));
+        parameters.Set("item_id", std::string(itemId));
+        parameters.Set("qty", 1);
+        parameters.Set("currency_type", std::string("rewarded"));
+        parameters.Set("coins_minus", 0);
+        parameters.Set("placement", std::string(placement));
+        return framework::AnalyticsEvent::Describe("game_get_item", parameters);
+    }
     static bool Has(const std::vector<std::string>& calls, const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
@@ -419,7 +401,8 @@ public:
     std::shared_ptr<WorldLoaderConfigs> loaderConfigs = std::make_shared<WorldLoaderConfigs>();
     std::shared_ptr<RecipeScenes> scenes = std::make_shared<RecipeScenes>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<framework::testing::EventLog> analytics =
+        std::make_shared<framework::testing::EventLog>();
     std::shared_ptr<game::StateManagerProxy> hub = std::make_shared<game::StateManagerProxy>();
     std::shared_ptr<ResultScreenConfig> resultScreenConfig = std::make_shared<ResultScreenConfig>();
     std::shared_ptr<LevelMultipliersConfig> multipliers = std::make_shared<LevelMultipliersConfig>();
