@@ -171,6 +171,19 @@ TEST_F(BonusLevelGiftPanelTest, AZeroCoinGiftClosesAtOnceAndTheLateCallbackDoesN
     EXPECT_FALSE(world.IsShown(kGift));
 }
 
+TEST_F(BonusLevelGiftPanelTest, ThePendingCurtainStepDiesWithThePanel) {
+    world.bonusLevelConfig->m_defaultMoneyCount = 0;
+    Show();
+    world.Seconds(3.0f);
+    ASSERT_TRUE(world.Press(kGift, "NoThanksButton"));
+    ASSERT_TRUE(panel->IsHideCalled());
+    world.Seconds(0.3f);
+    world.manager->HidePanel(kGift, nullptr, true);
+    world.Seconds(2.0f);
+    EXPECT_FALSE(world.IsShown(kGift));
+    EXPECT_TRUE(world.ads->interstitials.empty());
+}
+
 TEST(BonusProgressGiftAnimatorTest, TheEndOfTheHideAnimationReachesItsListenersEveryTime) {
     engine::Engine running;
     engine::GameObject* object = engine::GameObject::Create("Chest");

@@ -1,4 +1,7 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "rewards/result/money/CustomMoneyProfitWidget.h"
+#include "rewards/result/money/MoneyProfitWidget.h"
 #include "tests/support/rewards/ResultScreenWorld.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +150,41 @@ TEST_F(MoneyProfitTest, NoOfferHidesTheCoinsWidgetAndLeavesTheNextButton) {
     EXPECT_EQ(args->GetWidgetArgs<game::MoneyProfitData>()->Multiplier, 1);
     EXPECT_TRUE(world.Find(kResult, "NextButton")->ActiveInHierarchy());
     EXPECT_EQ(world.user->CoinsCount(), 0.0);
+}
+
+/// The framework's widget outside any template: its texts and buttons made by hand.
+TEST(FrameworkMoneyProfitTest, TheOfferTakesTheFrameworkVideoAloneAndWritesShortAmounts) {
+    ResultScreenWorld world(ResultScreenWorld::Options{{}, false});
+    world.Install();
+    engine::GameObject* root = engine::GameObject::Create("Money");
+    auto* widget = root->AddComponent<MoneyProfitWidget>();
+    const auto child = [root](const char* name) {
+        return engine::GameObject::Create(name, &root->GetTransform());
+    };
+    widget->m_moneyProfitText = child("Profit")->AddComponent<engine::Text>();
+    widget->m_multiplierProfitText = child("Multiplied")->AddComponent<engine::Text>();
+    widget->m_multiplierYesButton = child("Yes")->AddComponent<engine::Button>();
+    widget->m_NoThanksButton = child("NoThanks")->AddComponent<engine::Button>();
+    widget->InjectDependencies(*world.app);
+    auto data = std::make_shared<game::MoneyProfitData>();
+    data->IsWin = true;
+    data->Multiplier = 2;
+    data->SoftMoneyProfit = 1500;
+    widget->ShowWidget(data, true);
+    EXPECT_EQ(widget->m_moneyProfitText->GetText(), "1.50 k");
+    EXPECT_EQ(widget->m_multiplierProfitText->GetText(), "3.00 k");
+    EXPECT_TRUE(widget->m_NoThanksButton->GetGameObject().ActiveSelf()) << "no-thanks is there at once";
+    world.Seconds(0.5f);
+    EXPECT_TRUE(world.IsShown(ui::UIPanels::CoinsPanel));
+
+    widget->m_multiplierYesButton->OnClick.Invoke();
+    ASSERT_EQ(world.ads->requests.size(), 1u) << "no publisher video first";
+    EXPECT_EQ(world.analytics->Take().back(),
+              ResultScreenWorld::Popup("offer_accept_popup", "result_screen_multi_coins"));
+    ASSERT_TRUE(world.ads->Succeed());
+    EXPECT_EQ(world.user->CoinsCount(), 3000.0);
+    widget->m_NoThanksButton->OnClick.Invoke();
+    EXPECT_EQ(world.user->CoinsCount(), 3000.0);
 }
 
 } // namespace

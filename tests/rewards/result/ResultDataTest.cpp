@@ -151,7 +151,8 @@ TEST(ResultTextsTest, BothLanguagesTranslateEveryKeyOfTheResultScreens) {
     ASSERT_TRUE(localization.SelectLanguage("English"));
     EXPECT_EQ(FormatText(localization.Get("result.level_complete"), 3.0), "LEVEL 3 COMPLETE");
     ASSERT_TRUE(localization.SelectDeviceLanguage("zh_CN"));
-    for (const char* key : {"result.victory", "result.next", "lose.try_again", "final.throw_again", "gift.title"}) {
+    for (const char* key :
+         {"result.victory", "result.next", "lose.try_again", "final.throw_again", "gift.title"}) {
         EXPECT_TRUE(localization.HasKey(key)) << key;
     }
     EXPECT_EQ(FormatText(localization.Get("gift.level"), 5.0), "第5关");

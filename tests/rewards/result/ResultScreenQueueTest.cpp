@@ -222,7 +222,9 @@ TEST_F(ResultScreenQueueTest, ARestartFromOutsideTakesTheScreenDownWithItsResult
     EXPECT_FALSE(world.IsShown(ui::UIPanels::ResultPanel));
 }
 
-TEST_F(ResultScreenQueueTest, AShowWithoutALevelResultSkipsTheResultStep) {
+struct ForeignArgs : framework::BaseModule::AbstractArgs {};
+
+TEST_F(ResultScreenQueueTest, AShowWithoutALevelResultOrWithForeignArgumentsSkipsTheResultStep) {
     world.Install();
     world.CountHubRequests();
     world.controller->TryShowModule(ResultScreenModule::ModuleName, nullptr);
@@ -230,6 +232,12 @@ TEST_F(ResultScreenQueueTest, AShowWithoutALevelResultSkipsTheResultStep) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "shown without a level result"));
     EXPECT_FALSE(world.IsShown(ui::UIPanels::ResultPanel));
     EXPECT_EQ(world.ReturnsToMenu(), 1);
+
+    world.controller->TryShowModule(ResultScreenModule::ModuleName, std::make_shared<ForeignArgs>());
+    world.Seconds(1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "was shown with arguments that are not"));
+    EXPECT_FALSE(world.IsShown(ui::UIPanels::ResultPanel));
+    EXPECT_EQ(world.ReturnsToMenu(), 2);
 }
 
 class FrameworkQueueTest : public ::testing::Test {
