@@ -22,6 +22,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DebugConsoleWindow.h"
 #include "engine/platform/DeviceKind.h"
+#include "engine/platform/FrameLimiter.h"
 #include "engine/platform/ImGuiLayer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
@@ -66,6 +67,8 @@ constexpr int kDefaultHeadlessFrames = 300;
 constexpr const char* kUiManagerResource = "UIManager";
 /// Script waits and drags count frames of this length when the clock is real.
 constexpr float kRealFrameSeconds = 1.0f / 60.0f;
+/// Frames per second a window without vsync is held to when the platform names no target.
+constexpr int kCappedFrameRate = 60;
 
 bool DisplayPresent() {
     const char* display = std::getenv("DISPLAY");
@@ -515,8 +518,14 @@ int GameRunner::Run() {
             RunFrames(1);
         }
     } else {
+        // Without vsync the loop would spin a core; the platform's target rate (60 unless set) caps it.
+        const int rate = m_platform->TargetFrameRate() > 0 ? m_platform->TargetFrameRate() : kCappedFrameRate;
+        engine::FrameLimiter limiter(rate);
         while (!QuitRequested()) {
             RunFrames(1);
+            if (!m_window->VsyncActive()) {
+                limiter.Wait();
+            }
         }
     }
     if (!m_options.screenshot.empty()) {
