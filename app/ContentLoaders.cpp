@@ -2,7 +2,9 @@
 
 #include "engine/anim/AnimatorControllerAssetLoader.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/render/SkinnedMeshAssetLoader.h"
 #include "engine/render/SpriteAssetLoader.h"
+#include "engine/render/VoxelFigureAssetLoader.h"
 #include "engine/scene/SceneAssetLoader.h"
 #include "engine/scene/TemplateAssetLoader.h"
 
@@ -18,6 +20,10 @@ void RegisterContentLoaders(engine::AssetDatabase& assets) {
                           std::make_shared<engine::SpriteAssetLoader>());
     assets.RegisterLoader(std::string(engine::AnimatorControllerAssetLoader::kType),
                           std::make_shared<engine::AnimatorControllerAssetLoader>());
+    assets.RegisterLoader(std::string(engine::SkinnedMeshAssetLoader::kType),
+                          std::make_shared<engine::SkinnedMeshAssetLoader>());
+    assets.RegisterLoader(std::string(engine::VoxelFigureAssetLoader::kType),
+                          std::make_shared<engine::VoxelFigureAssetLoader>());
     assets.RegisterLoader(std::string(engine::SceneAssetLoader::Type),
                           std::make_shared<engine::SceneAssetLoader>());
 }

@@ -22,6 +22,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DebugConsoleWindow.h"
 #include "engine/platform/DeviceKind.h"
+#include "engine/platform/FrameLimiter.h"
 #include "engine/platform/ImGuiLayer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
@@ -33,6 +34,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/UiPassBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataDirectory.h"
@@ -63,8 +65,12 @@ namespace {
 constexpr const char* kStartupResource = "CoreLoaderConfigs";
 /// A headless run with no end condition stops after this many frames.
 constexpr int kDefaultHeadlessFrames = 300;
+/// The built-in resource of the panel manager's template.
+constexpr const char* kUiManagerResource = "UIManager";
 /// Script waits and drags count frames of this length when the clock is real.
 constexpr float kRealFrameSeconds = 1.0f / 60.0f;
+/// Frames per second a window without vsync is held to when the platform names no target.
+constexpr int kCappedFrameRate = 60;
 
 bool DisplayPresent() {
     const char* display = std::getenv("DISPLAY");
@@ -167,6 +173,8 @@ bool GameRunner::Start(std::string& error) {
     m_assets = std::make_shared<engine::AssetDatabase>(content);
     m_engine->AddSystem(m_assets);
     RegisterContentLoaders(*m_assets);
+    // UI images name content sprites by address; those of the label load with the content.
+    m_sprites->LoadLabel(*m_assets, "UiSprite");
     engine::SceneManager& scenes = engine::SceneManager::Install(*m_engine);
     scenes.SetAssetDatabase(m_assets);
     if (!scenes.LoadBuildList(content)) {
@@ -206,9 +214,16 @@ bool GameRunner::Start(std::string& error) {
         holder.WatchScenes(scenes);
         scenes.LoadSceneAsync(0);
     } else {
-        // The UI framework installs like a component installer on the application-wide context.
+        // The UI framework installs like a component installer on the application-wide context, with the
+        // panel manager's template (its UI camera, layers root and start panels).
+        auto uiManagerTemplate = m_assets->LoadResource<engine::ObjectTemplate>(kUiManagerResource);
+        if (!uiManagerTemplate) {
+            engine::Log::Error(
+                std::string("blockbout: no template resource '") + kUiManagerResource +
+                "' in the catalog; a bare panel manager without UI camera or start panels is made");
+        }
         holder.Project().ComponentInstallers().push_back(std::make_shared<ui::Installer>(
-            nullptr, m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
+            std::move(uiManagerTemplate), m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
         // The platform side does not exist on the desktop: a simulated one answers the publisher's calls.
         publisher::SimulatedPlatformSettings publisherSettings;
         publisherSettings.channel = m_options.channel;
@@ -513,8 +528,14 @@ int GameRunner::Run() {
             RunFrames(1);
         }
     } else {
+        // Without vsync the loop would spin a core; the platform's target rate (60 unless set) caps it.
+        const int rate = m_platform->TargetFrameRate() > 0 ? m_platform->TargetFrameRate() : kCappedFrameRate;
+        engine::FrameLimiter limiter(rate);
         while (!QuitRequested()) {
             RunFrames(1);
+            if (!m_window->VsyncActive()) {
+                limiter.Wait();
+            }
         }
     }
     if (!m_options.screenshot.empty()) {

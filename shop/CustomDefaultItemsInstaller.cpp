@@ -1,5 +1,7 @@
 #include "shop/CustomDefaultItemsInstaller.h"
 
+#include "shop/DataReload.h"
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "framework/gamedata/GameDataModel.h"
@@ -20,7 +22,7 @@ namespace {
 
 const auto kType = engine::TypeRegistration<CustomDefaultItemsInstaller>("CustomDefaultItemsInstaller")
                        .FullName("Quarn.Modules.Shop.CustomDefaultItemsInstaller")
-                       .Interface<engine::IInitializable>();
+                       .Interface<IShopStartStep>();
 
 /// Appends the id of every owned entry of kind T that the order list lacks, in resource order.
 template <typename T>
@@ -33,6 +35,9 @@ void BackfillOrder(const framework::User& user, const framework::RewardsResource
         }
     }
 }
+
+/// The slots of the two-slot weapon choice, used (with a warning) while no game configuration is bound.
+constexpr int kSlotsWithoutConfig = 2;
 
 } // namespace
 
@@ -51,7 +56,7 @@ int CustomDefaultItemsInstaller::LowestFreeSlot() const {
     for (const auto& set : m_user->GetItems<game::WeaponSetItem>()) {
         taken.insert(set->SlotIndex);
     }
-    const int slots = m_gameConfig->WeaponSetSlotsCount();
+    const int slots = m_gameConfig != nullptr ? m_gameConfig->WeaponSetSlotsCount() : kSlotsWithoutConfig;
     for (int slot = 0; slot < slots; ++slot) {
         if (!taken.contains(slot)) {
             return slot;
@@ -61,9 +66,15 @@ int CustomDefaultItemsInstaller::LowestFreeSlot() const {
 }
 
 void CustomDefaultItemsInstaller::Initialize() {
-    m_user->Load();
-    m_gameDataModel->Load();
+    ReloadKeepingJustCreate(*m_user);
+    ReloadKeepingJustCreate(*m_gameDataModel);
     framework::GameData& data = m_gameDataModel->Data();
+    if (m_gameConfig == nullptr) {
+        engine::Log::Warning(
+            "CustomDefaultItemsInstaller: Initialize: no game configuration is bound; default "
+            "weapon sets fill " +
+            std::to_string(kSlotsWithoutConfig) + " slots");
+    }
     if (m_rewardsResourcesManager == nullptr) {
         engine::Log::Warning("CustomDefaultItemsInstaller: Initialize: no rewards resources are bound; no "
                              "default items are granted");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Dependencies.h"
-#include "engine/di/Lifecycle.h"
+#include "shop/IShopStartStep.h"
 
 #include <memory>
 
@@ -20,9 +20,9 @@ namespace shop {
 /// Grants the game's default shop entries at start: the first default skin is worn, default weapon sets
 /// take the free weapon-choice slots in resource order; then every owned skin and weapon set missing from
 /// the saved order lists is appended to them. A second start changes nothing.
-class CustomDefaultItemsInstaller : public engine::IInitializable {
+class CustomDefaultItemsInstaller : public IShopStartStep {
 public:
-    using InjectDeps = engine::Deps<engine::Dep<framework::User>, engine::Dep<game::GameConfig>,
+    using InjectDeps = engine::Deps<engine::Dep<framework::User>, engine::OptionalDep<game::GameConfig>,
                                     engine::Dep<framework::GameDataModel>,
                                     engine::OptionalDep<framework::RewardsResourcesManager>>;
 

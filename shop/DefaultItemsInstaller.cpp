@@ -1,5 +1,7 @@
 #include "shop/DefaultItemsInstaller.h"
 
+#include "shop/DataReload.h"
+
 #include "engine/core/TypeRegistry.h"
 #include "framework/profile/User.h"
 #include "game/combat/items/AbstractShopItemConfig.h"
@@ -12,7 +14,7 @@ namespace {
 
 const auto kType = engine::TypeRegistration<DefaultItemsInstaller>("DefaultItemsInstaller")
                        .FullName("Quarn.Modules.Shop.DefaultItemsInstaller")
-                       .Interface<engine::IInitializable>();
+                       .Interface<IShopStartStep>();
 
 } // namespace
 
@@ -23,7 +25,7 @@ void DefaultItemsInstaller::Inject(std::shared_ptr<framework::User> user,
 }
 
 void DefaultItemsInstaller::Initialize() {
-    m_user->Load();
+    ReloadKeepingJustCreate(*m_user);
     for (int index = 0; index < m_shopConfig->TabsCount(); ++index) {
         const auto tab = m_shopConfig->GetTabConfig(index);
         for (const auto& reward :

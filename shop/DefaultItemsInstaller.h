@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Dependencies.h"
-#include "engine/di/Lifecycle.h"
+#include "shop/IShopStartStep.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class ShopConfig;
 
 /// The framework's default items: the default entries of the shop's tabs are granted, and the first one
 /// of each item kind enters the equipped list (equipable or not).
-class DefaultItemsInstaller : public engine::IInitializable {
+class DefaultItemsInstaller : public IShopStartStep {
 public:
     using InjectDeps = engine::Deps<engine::Dep<framework::User>, engine::Dep<ShopConfig>>;
 

@@ -1,7 +1,6 @@
 #include "shop/Installer.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/di/Lifecycle.h"
 #include "framework/gamedata/GameDataModel.h"
 #include "framework/profile/User.h"
 #include "framework/rewards/RewardsResourcesManager.h"
@@ -22,6 +21,7 @@ const auto kInstaller = engine::TypeRegistration<Installer>("Installer")
 const auto kCustomInstaller = engine::TypeRegistration<CustomShopInstaller>("CustomShopInstaller")
                                   .FullName("Quarn.Modules.Shop.CustomShopInstaller")
                                   .Base<framework::ScriptableModuleInstaller>();
+const auto kStartStep = engine::TypeRegistration<IShopStartStep>("IShopStartStep").AsInterface();
 const auto kValidator = engine::TypeRegistration<Validator>("ShopValidator")
                             .FullName("Quarn.Modules.Shop.Validator")
                             .Base<framework::ModuleShowValidator>();
@@ -32,14 +32,16 @@ void Installer::InstallBindings(engine::DiContainer& container) {
     ScriptableModuleInstaller::InstallBindings(container);
     BindData<model::DataModel>();
     InitDebug<ShopDebugShow>();
-    container.BindInterfacesAndSelfTo<DefaultItemsInstaller>().AsSingle();
+    container.Bind<IShopStartStep, DefaultItemsInstaller>().To<DefaultItemsInstaller>().AsSingle();
 }
 
 void CustomShopInstaller::InstallBindings(engine::DiContainer& container) {
     ScriptableModuleInstaller::InstallBindings(container);
     BindData<model::DataModel>();
     InitDebug<ShopDebugShow>();
-    container.BindInterfacesAndSelfTo<CustomDefaultItemsInstaller>().AsSingle();
+    container.Bind<IShopStartStep, CustomDefaultItemsInstaller>()
+        .To<CustomDefaultItemsInstaller>()
+        .AsSingle();
 }
 
 } // namespace shop

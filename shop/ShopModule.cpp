@@ -7,6 +7,7 @@
 #include "framework/profile/User.h"
 #include "framework/rewards/RewardConfig.h"
 #include "game/combat/items/AbstractShopItemConfig.h"
+#include "shop/IShopStartStep.h"
 
 namespace shop {
 namespace {
@@ -21,6 +22,14 @@ void ShopModule::InjectMembers(engine::DiContainer& container) {
     ModuleWithArgs::InjectMembers(container);
     m_user = container.TryResolve<framework::User>();
     m_modulesController = container.TryResolve<framework::ModulesController>();
+    m_startStep = container.TryResolve<IShopStartStep>();
+}
+
+void ShopModule::OnInit() {
+    ModuleWithArgs::OnInit();
+    if (m_startStep != nullptr) {
+        m_startStep->Initialize();
+    }
 }
 
 std::shared_ptr<ShopModuleShowArgs> ShopModule::CreateDefaultModuleArgs() {

@@ -18,6 +18,8 @@ class AbstractShopItemConfig;
 
 namespace shop {
 
+class IShopStartStep;
+
 /// What the shop is shown with: the tab it opens on and what runs when the player closes it.
 class ShopModuleShowArgs : public framework::BaseModule::AbstractArgs {
 public:
@@ -47,6 +49,8 @@ public:
 
 protected:
     void InjectMembers(engine::DiContainer& container) override;
+    /// Runs the shop's start-up step (the default items) once.
+    void OnInit() override;
     /// A show without arguments opens on the first tab with no close action of the caller's.
     std::shared_ptr<ShopModuleShowArgs> CreateDefaultModuleArgs() override;
     void OnShow() override;
@@ -59,6 +63,7 @@ private:
 
     std::shared_ptr<framework::User> m_user;
     std::shared_ptr<framework::ModulesController> m_modulesController;
+    std::shared_ptr<IShopStartStep> m_startStep;
     std::shared_ptr<ShopModuleShowArgs> m_chainedArgs;
     engine::EventHandlerId m_closeHandler = 0;
 };

@@ -1,7 +1,10 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/anim/TwoBoneIk.h"
 #include "engine/assets/AssetOperationHandle.h"
@@ -12,14 +15,42 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/math/Scalar.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldRegistration.h"
 
 namespace engine {
 namespace {
 
 const auto kAnimatorType = TypeRegistration<Animator>("Animator").Base<Behaviour>();
-const auto kAnimatorFields = FieldRegistration<Animator>().Property<AssetReference>(
-    "controller", [](Animator& animator, const AssetReference& v) { animator.SetControllerReference(v); });
+
+/// One entry of a template's bone map.
+struct BoneBinding {
+    HumanBodyBones bone = HumanBodyBones::Hips;
+    Handle<Transform> transform;
+};
+
+const EnumRegistration<AnimatorUpdateMode> kUpdateModes({{"Normal", AnimatorUpdateMode::Normal},
+                                                         {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+const auto kBoneFields = FieldRegistration<BoneBinding>("BoneBinding")
+                             .Field("bone", &BoneBinding::bone)
+                             .Field("transform", &BoneBinding::transform);
+const auto kAnimatorFields =
+    FieldRegistration<Animator>()
+        .Property<AssetReference>(
+            "controller",
+            [](Animator& animator, const AssetReference& v) { animator.SetControllerReference(v); })
+        .Property<bool>("keepStateOnDisable",
+                        [](Animator& animator, const bool& v) { animator.SetKeepStateOnDisable(v); })
+        .Property<AnimatorUpdateMode>(
+            "updateMode", [](Animator& animator, const AnimatorUpdateMode& v) { animator.SetUpdateMode(v); })
+        .Property<std::vector<BoneBinding>>("bones",
+                                            [](Animator& animator, const std::vector<BoneBinding>& bones) {
+                                                for (const BoneBinding& binding : bones) {
+                                                    animator.SetBone(binding.bone, binding.transform.Get());
+                                                }
+                                            })
+        .Property<bool>("bonesByName", [](Animator& animator, const bool& v) { animator.SetBonesByName(v); });
 
 std::map<std::string, Animator::FloatSetter, std::less<>>& FloatProperties() {
     static std::map<std::string, Animator::FloatSetter, std::less<>> properties;
@@ -33,6 +64,20 @@ constexpr std::array<std::array<HumanBodyBones, 3>, 4> kLimbs{{
     {HumanBodyBones::LeftUpperArm, HumanBodyBones::LeftLowerArm, HumanBodyBones::LeftHand},
     {HumanBodyBones::RightUpperArm, HumanBodyBones::RightLowerArm, HumanBodyBones::RightHand},
 }};
+
+/// The first transform of the name below the node (depth first), or null.
+Transform* FindDescendant(const Transform& node, std::string_view name) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Transform* child = node.GetChild(i);
+        if (child->Name() == name) {
+            return child;
+        }
+        if (Transform* found = FindDescendant(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 /// Index 0..2 of an axis suffix (".x", ".y", ".z"), or -1.
 int AxisOf(std::string_view property, std::string_view prefix) {
@@ -68,6 +113,34 @@ void Animator::SetTrigger(const std::string& name) {
 void Animator::ResetTrigger(const std::string& name) {
     if (m_machine) {
         m_machine->ResetTrigger(name);
+    }
+}
+
+void Animator::SetTrigger(int hash) {
+    if (m_machine) {
+        m_machine->SetTrigger(hash);
+    }
+}
+
+void Animator::ResetTrigger(int hash) {
+    if (m_machine) {
+        m_machine->ResetTrigger(hash);
+    }
+}
+
+void Animator::SetBool(int hash, bool value) {
+    if (m_machine) {
+        m_machine->SetBool(hash, value);
+    }
+}
+
+bool Animator::GetBool(int hash) const {
+    return m_machine && m_machine->GetBool(hash);
+}
+
+void Animator::SetInteger(int hash, int value) {
+    if (m_machine) {
+        m_machine->SetInteger(hash, value);
     }
 }
 
@@ -151,56 +224,182 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::ApplyCurves() {
+    const auto layers = static_cast<std::size_t>(m_machine->LayerCount());
+    if (m_fadeSerials.size() != layers) {
+        m_fadeSerials.assign(layers, 0);
+        m_fadeStart.assign(layers, {});
+    }
     for (int layer = 0; layer < m_machine->LayerCount(); ++layer) {
-        const AnimatorStateInfo state = m_machine->GetCurrentStateInfo(layer);
-        const AnimatorLayerDefinition& definition = m_controller->layers[static_cast<std::size_t>(layer)];
-        const AnimatorStateDefinition* stateDefinition = definition.FindState(state.name);
-        const AnimationClip* clip = stateDefinition ? m_controller->FindClip(stateDefinition->clip) : nullptr;
-        if (clip == nullptr || clip->curves.empty()) {
-            continue;
-        }
-        const float time = clip->LocalTime(state.normalizedTime * state.length);
-        for (const AnimationCurveBinding& binding : clip->curves) {
-            ApplyCurve(binding, time);
-        }
+        m_values.clear();
+        GatherLayer(layer, m_values);
+        WriteValues(m_values);
     }
 }
 
-void Animator::ApplyCurve(const AnimationCurveBinding& binding, float time) {
-    Transform* target = binding.path.empty() ? &GetTransform() : GetTransform().Find(binding.path);
-    if (target == nullptr) {
-        return; // a missing child is a designer's choice, as in any engine
+namespace {
+
+enum class CurveKind { Position, Scale, Euler, Active, Component, None };
+
+struct CurveTarget {
+    CurveKind kind = CurveKind::None;
+    int axis = -1;
+};
+
+CurveTarget KindOf(const std::string& property) {
+    if (const int axis = AxisOf(property, "localPosition"); axis >= 0) {
+        return {CurveKind::Position, axis};
     }
-    const float value = binding.curve.Evaluate(time);
-    if (const int axis = AxisOf(binding.property, "localPosition"); axis >= 0) {
-        glm::vec3 position = target->LocalPosition();
-        position[axis] = value;
-        target->SetLocalPosition(position);
-    } else if (const int axis = AxisOf(binding.property, "localScale"); axis >= 0) {
-        glm::vec3 scale = target->LocalScale();
-        scale[axis] = value;
-        target->SetLocalScale(scale);
-    } else if (const int axis = AxisOf(binding.property, "localEulerAngles"); axis >= 0) {
-        glm::vec3 euler = target->LocalEulerAngles();
-        euler[axis] = value;
-        target->SetLocalEulerAngles(euler);
-    } else if (binding.property == "active") {
-        target->GetGameObject().SetActive(value >= 0.5f);
-    } else {
-        const auto setter = FloatProperties().find(binding.property);
-        const std::size_t dot = binding.property.find('.');
-        if (setter == FloatProperties().end() || dot == std::string::npos) {
-            return;
+    if (const int axis = AxisOf(property, "localScale"); axis >= 0) {
+        return {CurveKind::Scale, axis};
+    }
+    if (const int axis = AxisOf(property, "localEulerAngles"); axis >= 0) {
+        return {CurveKind::Euler, axis};
+    }
+    if (property == "active") {
+        return {CurveKind::Active, -1};
+    }
+    return {CurveKind::Component, -1};
+}
+
+/// What a transform property is now; nothing for values only a setter reaches.
+std::optional<float> ReadValue(const Transform& target, const CurveTarget& kind) {
+    switch (kind.kind) {
+    case CurveKind::Position:
+        return target.LocalPosition()[kind.axis];
+    case CurveKind::Scale:
+        return target.LocalScale()[kind.axis];
+    case CurveKind::Euler:
+        return target.LocalEulerAngles()[kind.axis];
+    default:
+        return std::nullopt;
+    }
+}
+
+const AnimationCurveBinding* FindBinding(const AnimationClip& clip, const AnimationCurveBinding& like) {
+    for (const AnimationCurveBinding& binding : clip.curves) {
+        if (binding.path == like.path && binding.property == like.property) {
+            return &binding;
         }
-        const TypeInfo* type =
-            TypeRegistry::Instance().Find(std::string_view(binding.property).substr(0, dot));
-        GameObject& object = target->GetGameObject();
-        for (std::size_t i = 0; i < object.ComponentCount() && type != nullptr; ++i) {
-            Component& component = object.ComponentAt(i);
-            const TypeInfo* componentType = TypeRegistry::Instance().Find(typeid(component));
-            if (componentType != nullptr && componentType->IsA(*type)) {
-                setter->second(component, value);
+    }
+    return nullptr;
+}
+
+float Blend(const CurveTarget& kind, float from, float to, float weight) {
+    if (kind.kind == CurveKind::Euler) {
+        return from + DeltaAngle(from, to) * weight;
+    }
+    if (kind.kind == CurveKind::Active) {
+        return weight < 0.5f ? from : to;
+    }
+    return from + (to - from) * weight;
+}
+
+} // namespace
+
+void Animator::GatherLayer(int layer, std::vector<CurveValue>& values) {
+    const AnimatorStateInfo state = m_machine->GetCurrentStateInfo(layer);
+    const AnimatorLayerDefinition& definition = m_controller->layers[static_cast<std::size_t>(layer)];
+    const AnimatorStateDefinition* stateDefinition = definition.FindState(state.name);
+    const AnimationClip* clip = stateDefinition ? m_controller->FindClip(stateDefinition->clip) : nullptr;
+    if (clip == nullptr || clip->curves.empty()) {
+        return;
+    }
+    const float time = clip->LocalTime(state.normalizedTime * state.length);
+    const AnimatorCrossFade fade = m_machine->GetCrossFade(layer);
+    std::vector<float>& start = m_fadeStart[static_cast<std::size_t>(layer)];
+    const bool fadeBegins = fade.serial != m_fadeSerials[static_cast<std::size_t>(layer)];
+    m_fadeSerials[static_cast<std::size_t>(layer)] = fade.serial;
+    if (fadeBegins) {
+        start.assign(clip->curves.size(), std::numeric_limits<float>::quiet_NaN());
+    }
+    for (std::size_t i = 0; i < clip->curves.size(); ++i) {
+        const AnimationCurveBinding& binding = clip->curves[i];
+        Transform* target = binding.path.empty() ? &GetTransform() : GetTransform().Find(binding.path);
+        if (target == nullptr) {
+            continue; // a missing child is a designer's choice, as in any engine
+        }
+        const CurveTarget kind = KindOf(binding.property);
+        if (fadeBegins && fade.active) {
+            // The pose the fade starts from: what the values are before the new clip writes them.
+            start[i] = ReadValue(*target, kind).value_or(std::numeric_limits<float>::quiet_NaN());
+        }
+        float value = binding.curve.Evaluate(time);
+        if (fade.active) {
+            const AnimationCurveBinding* from =
+                fade.fromClip ? FindBinding(*fade.fromClip, binding) : nullptr;
+            const float fromValue = from != nullptr
+                                        ? from->curve.Evaluate(fade.fromClip->LocalTime(fade.fromTime))
+                                    : i < start.size() ? start[i]
+                                                       : std::numeric_limits<float>::quiet_NaN();
+            if (!std::isnan(fromValue)) {
+                value = Blend(kind, fromValue, value, fade.weight);
             }
+        }
+        values.push_back({&binding, target, value});
+    }
+}
+
+void Animator::WriteValues(const std::vector<CurveValue>& values) {
+    // Euler angles are gathered per transform, so each rotation is read and written once.
+    struct EulerWrite {
+        Transform* target;
+        glm::vec3 angles;
+    };
+    std::vector<EulerWrite> eulers;
+    for (const CurveValue& item : values) {
+        const CurveTarget kind = KindOf(item.binding->property);
+        Transform& target = *item.target;
+        switch (kind.kind) {
+        case CurveKind::Position: {
+            glm::vec3 position = target.LocalPosition();
+            position[kind.axis] = item.value;
+            target.SetLocalPosition(position);
+            break;
+        }
+        case CurveKind::Scale: {
+            glm::vec3 scale = target.LocalScale();
+            scale[kind.axis] = item.value;
+            target.SetLocalScale(scale);
+            break;
+        }
+        case CurveKind::Euler: {
+            auto it = std::find_if(eulers.begin(), eulers.end(),
+                                   [&](const EulerWrite& write) { return write.target == &target; });
+            if (it == eulers.end()) {
+                eulers.push_back({&target, target.LocalEulerAngles()});
+                it = eulers.end() - 1;
+            }
+            it->angles[kind.axis] = item.value;
+            break;
+        }
+        case CurveKind::Active:
+            target.GetGameObject().SetActive(item.value >= 0.5f);
+            break;
+        case CurveKind::Component:
+            SetComponentValue(target, item.binding->property, item.value);
+            break;
+        case CurveKind::None:
+            break;
+        }
+    }
+    for (const EulerWrite& write : eulers) {
+        write.target->SetLocalEulerAngles(write.angles);
+    }
+}
+
+void Animator::SetComponentValue(Transform& target, const std::string& property, float value) {
+    const auto setter = FloatProperties().find(property);
+    const std::size_t dot = property.find('.');
+    if (setter == FloatProperties().end() || dot == std::string::npos) {
+        return;
+    }
+    const TypeInfo* type = TypeRegistry::Instance().Find(std::string_view(property).substr(0, dot));
+    GameObject& object = target.GetGameObject();
+    for (std::size_t i = 0; i < object.ComponentCount() && type != nullptr; ++i) {
+        Component& component = object.ComponentAt(i);
+        const TypeInfo* componentType = TypeRegistry::Instance().Find(typeid(component));
+        if (componentType != nullptr && componentType->IsA(*type)) {
+            setter->second(component, value);
         }
     }
 }
@@ -287,6 +486,15 @@ void Animator::SetBone(HumanBodyBones bone, Transform* transform) {
     }
 }
 
+void Animator::FindBonesByName() {
+    for (int index = 0; index < static_cast<int>(HumanBodyBones::Count); ++index) {
+        auto& slot = m_bones[static_cast<std::size_t>(index)];
+        if (!slot) {
+            slot = FindDescendant(GetTransform(), HumanBoneName(static_cast<HumanBodyBones>(index)));
+        }
+    }
+}
+
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
     const int index = static_cast<int>(bone);
     if (index < 0 || index >= static_cast<int>(HumanBodyBones::Count)) {
@@ -368,6 +576,9 @@ void Animator::SetBodyRotation(const glm::quat& rotation) {
 }
 
 void Animator::Awake() {
+    if (m_bonesByName) {
+        FindBonesByName();
+    }
     if (m_controllerReference.RuntimeKeyIsValid()) {
         LoadControllerReference();
     }

@@ -36,6 +36,9 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 /// Runs an animator graph on its object: the state machine, the clips' curves on the
 /// object's transforms and component values, clip events as messages to the object's
 /// components, and for humanoid bodies an IK pass with limb goals and a look-at.
+/// A transition with a duration cross-fades: over it, each value the new state's clip drives moves
+/// from the old state's value (its clip still playing, or where the value stood when the fade began)
+/// to the new one; angles take the short way round.
 /// Animators are evaluated by the AnimatorSystem after Update and before LateUpdate.
 class Animator : public Behaviour {
 public:
@@ -54,8 +57,17 @@ public:
     /// Raised each time a controller has made a new running graph, before it is first evaluated.
     Event<AnimatorStateMachine&> StateMachineCreated;
 
+    /// A graph is bound and running: its parameters and states can be used.
+    bool IsInitialized() const { return m_machine != nullptr; }
+
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
+    /// By the parameter's hash (AnimatorStringToHash); does nothing without a graph.
+    void SetTrigger(int hash);
+    void ResetTrigger(int hash);
+    void SetBool(int hash, bool value);
+    bool GetBool(int hash) const;
+    void SetInteger(int hash, int value);
     void SetInteger(const std::string& name, int value);
     int GetInteger(const std::string& name) const;
     void SetBool(const std::string& name, bool value);
@@ -80,6 +92,12 @@ public:
 
     /// Humanoid: the transform of each bone kind, set from the body's template.
     void SetBone(HumanBodyBones bone, Transform* transform);
+    /// Every bone kind not set yet takes the transform of its name ("LeftHand") below the animator's
+    /// object, when there is one.
+    void FindBonesByName();
+    /// When set, the animator finds its bones by name as it awakes.
+    bool BonesByName() const { return m_bonesByName; }
+    void SetBonesByName(bool byName) { m_bonesByName = byName; }
     Transform* GetBoneTransform(HumanBodyBones bone) const;
     bool IsHuman() const;
 
@@ -128,9 +146,18 @@ private:
         float clamp = 0.5f;
     };
 
+    /// One layer's clip values while it plays or fades in, gathered before any is written.
+    struct CurveValue {
+        const AnimationCurveBinding* binding;
+        Transform* target;
+        float value;
+    };
+
     void Advance(float deltaTime);
     void ApplyCurves();
-    void ApplyCurve(const AnimationCurveBinding& binding, float time);
+    void GatherLayer(int layer, std::vector<CurveValue>& values);
+    void WriteValues(const std::vector<CurveValue>& values);
+    static void SetComponentValue(Transform& target, const std::string& property, float value);
     void RunIkPass();
     void SolveGoal(AvatarIKGoal goal);
     void ApplyLookAt();
@@ -143,10 +170,15 @@ private:
     std::unique_ptr<AnimatorStateMachine> m_machine;
     AnimatorUpdateMode m_updateMode = AnimatorUpdateMode::Normal;
     bool m_keepStateOnDisable = false;
+    bool m_bonesByName = false;
     std::array<Handle<Transform>, static_cast<std::size_t>(HumanBodyBones::Count)> m_bones;
     std::array<Goal, 4> m_goals;
     LookAt m_lookAt;
     bool m_inIkPass = false;
+    /// Per layer: the fade last seen, and the values its clip's properties had when it began.
+    std::vector<int> m_fadeSerials;
+    std::vector<std::vector<float>> m_fadeStart;
+    std::vector<CurveValue> m_values;
 };
 
 /// Evaluates every enabled animator once per frame, after Update and before the

@@ -14,6 +14,8 @@ const auto kBehaviourType = TypeRegistration<StateMachineBehaviour>("StateMachin
 
 /// Empty states advance one normalized unit per second.
 constexpr float kEmptyStateLength = 1.0f;
+/// Seconds of rounding below which a fade counts as ended.
+constexpr float kTimeSlack = 1e-5f;
 /// A long frame never replays more loops of a clip's events than this.
 constexpr int kMaxEventLoopsPerUpdate = 16;
 
@@ -70,14 +72,55 @@ AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorControl
     }
 }
 
+const std::string* AnimatorStateMachine::NameOf(int hash, const char* operation) const {
+    const auto it = m_hashNames.find(hash);
+    if (it == m_hashNames.end()) {
+        Log::Warning("Animator: " + std::string(operation) + ": '" + m_controller->name +
+                     "' has no parameter of hash " + std::to_string(hash));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void AnimatorStateMachine::SetTrigger(int hash) {
+    if (const std::string* name = NameOf(hash, "SetTrigger")) {
+        SetTrigger(*name);
+    }
+}
+
+void AnimatorStateMachine::ResetTrigger(int hash) {
+    if (const std::string* name = NameOf(hash, "ResetTrigger")) {
+        ResetTrigger(*name);
+    }
+}
+
+void AnimatorStateMachine::SetBool(int hash, bool value) {
+    if (const std::string* name = NameOf(hash, "SetBool")) {
+        SetBool(*name, value);
+    }
+}
+
+bool AnimatorStateMachine::GetBool(int hash) const {
+    const std::string* name = NameOf(hash, "GetBool");
+    return name != nullptr && GetBool(*name);
+}
+
+void AnimatorStateMachine::SetInteger(int hash, int value) {
+    if (const std::string* name = NameOf(hash, "SetInteger")) {
+        SetInteger(*name, value);
+    }
+}
+
 void AnimatorStateMachine::ResetParameters() {
     m_parameters.clear();
+    m_hashNames.clear();
     for (const AnimatorParameter& definition : m_controller->parameters) {
         Parameter parameter{definition.type};
         parameter.floatValue = definition.defaultFloat;
         parameter.intValue = definition.defaultInt;
         parameter.boolValue = definition.defaultBool;
         m_parameters.emplace(definition.name, parameter);
+        m_hashNames.emplace(AnimatorStringToHash(definition.name), definition.name);
     }
 }
 
@@ -326,15 +369,30 @@ void AnimatorStateMachine::Update(float deltaTime) {
         if (!entering) {
             const float advance = deltaTime * m_speed;
             layer.time += advance * state->definition->speed;
-            layer.transitionLeft = std::max(0.0f, layer.transitionLeft - advance);
+            if (layer.previous >= 0) {
+                layer.previousTime +=
+                    advance * layer.states[static_cast<std::size_t>(layer.previous)].definition->speed;
+            }
+            layer.transitionLeft = layer.transitionLeft - advance;
+            // Frames that add up to the duration end it, whatever their rounding.
+            if (layer.transitionLeft <= kTimeSlack) {
+                layer.transitionLeft = 0.0f;
+                layer.previous = -1;
+            }
         }
         FireEvents(*state, layer.time);
 
         const AnimatorTransition* transition = entering ? nullptr : PickTransition(layer);
         if (transition != nullptr) {
             ConsumeTriggers(*transition);
+            const int left = layer.current;
+            const float leftTime = layer.time;
             SwitchState(static_cast<int>(l), IndexOf(layer, transition->destination), 0.0f);
             layer.transitionLeft = transition->duration;
+            layer.transitionDuration = transition->duration;
+            layer.previous = transition->duration > 0.0f ? left : -1;
+            layer.previousTime = leftTime;
+            ++layer.transitionSerial;
             state = &layer.states[static_cast<std::size_t>(layer.current)];
             FireEvents(*state, layer.time);
         }
@@ -358,6 +416,7 @@ void AnimatorStateMachine::Play(const std::string& stateName, int layer, float n
     }
     SwitchState(layer, index, normalizedTime);
     m_layers[static_cast<std::size_t>(layer)].transitionLeft = 0.0f;
+    m_layers[static_cast<std::size_t>(layer)].previous = -1;
 }
 
 void AnimatorStateMachine::Rebind() {
@@ -366,6 +425,7 @@ void AnimatorStateMachine::Rebind() {
         layer.current = -1;
         layer.time = 0.0f;
         layer.transitionLeft = 0.0f;
+        layer.previous = -1;
     }
     m_started = false;
 }
@@ -380,6 +440,22 @@ AnimatorStateInfo AnimatorStateMachine::GetCurrentStateInfo(int layer) const {
 bool AnimatorStateMachine::IsInTransition(int layer) const {
     return layer >= 0 && layer < LayerCount() &&
            m_layers[static_cast<std::size_t>(layer)].transitionLeft > 0.0f;
+}
+
+AnimatorCrossFade AnimatorStateMachine::GetCrossFade(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) {
+        return {};
+    }
+    const LayerRuntime& runtime = m_layers[static_cast<std::size_t>(layer)];
+    AnimatorCrossFade fade;
+    fade.serial = runtime.transitionSerial;
+    if (runtime.previous >= 0 && runtime.transitionLeft > 0.0f && runtime.transitionDuration > 0.0f) {
+        fade.active = true;
+        fade.fromClip = runtime.states[static_cast<std::size_t>(runtime.previous)].clip;
+        fade.fromTime = runtime.previousTime;
+        fade.weight = 1.0f - runtime.transitionLeft / runtime.transitionDuration;
+    }
+    return fade;
 }
 
 std::vector<StateMachineBehaviour*> AnimatorStateMachine::Behaviours() const {

@@ -14,6 +14,18 @@ namespace engine {
 /// The animator's hash of a state or parameter name (32-bit FNV-1a), stable across runs.
 int AnimatorStringToHash(const std::string& name);
 
+/// A layer's cross-fade: the state being left, still playing, and how far the fade has come.
+struct AnimatorCrossFade {
+    /// Counts the fades the layer has started, so a reader can tell a new one began.
+    int serial = 0;
+    bool active = false;
+    /// The clip of the state being left (null for a state without one) and its seconds in that state.
+    const AnimationClip* fromClip = nullptr;
+    float fromTime = 0.0f;
+    /// Share of the state entered: 0 when the fade starts, 1 when it ends.
+    float weight = 1.0f;
+};
+
 /// Runs one animator graph: parameters, the current state of each layer, transitions,
 /// state behaviours and clip events. Advanced explicitly by Update(dt); an update by
 /// zero time still takes transitions and runs the hooks.
@@ -29,6 +41,12 @@ public:
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
+    /// The same by the parameter's hash (AnimatorStringToHash); an unknown hash is logged and ignored.
+    void SetTrigger(int hash);
+    void ResetTrigger(int hash);
+    void SetBool(int hash, bool value);
+    bool GetBool(int hash) const;
+    void SetInteger(int hash, int value);
     void SetInteger(const std::string& name, int value);
     int GetInteger(const std::string& name) const;
     void SetBool(const std::string& name, bool value);
@@ -54,6 +72,7 @@ public:
     int LayerCount() const { return static_cast<int>(m_layers.size()); }
     AnimatorStateInfo GetCurrentStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
+    AnimatorCrossFade GetCrossFade(int layer) const;
     bool HasStarted() const { return m_started; }
 
     /// Where clip events go (the animator component sends them to its object's components).
@@ -92,6 +111,11 @@ private:
         int current = -1;
         float time = 0.0f;
         float transitionLeft = 0.0f;
+        /// The state a fade leaves, its time, the fade's length and count.
+        int previous = -1;
+        float previousTime = 0.0f;
+        float transitionDuration = 0.0f;
+        int transitionSerial = 0;
     };
 
     Parameter* FindParameter(const std::string& name, AnimatorParameterType type, const char* operation);
@@ -106,9 +130,12 @@ private:
     void EnterDefaults();
     AnimatorStateInfo MakeInfo(const LayerRuntime& layer) const;
     int IndexOf(const LayerRuntime& layer, const std::string& stateName) const;
+    /// The parameter's name for a hash, or null (logged) when no parameter has it.
+    const std::string* NameOf(int hash, const char* operation) const;
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::unordered_map<std::string, Parameter> m_parameters;
+    std::unordered_map<int, std::string> m_hashNames;
     std::vector<LayerRuntime> m_layers;
     EventSink m_eventSink;
     float m_speed = 1.0f;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/FrameSystem.h"
 
 namespace engine {
+
+class AudioListener;
 
 /// The engine's sound service: the mixer audio sources play on, the device it goes out through
 /// (the silent null one until OpenDevice asks for sound), and the listener's global volume and pause.
@@ -33,12 +36,19 @@ public:
     bool ListenerPaused() const { return m_mixer->Paused(); }
     void SetListenerPaused(bool paused) { m_mixer->SetPaused(paused); }
 
+    /// The enabled listener components, in the order they were enabled; the first one is heard.
+    AudioListener* ActiveListener() const { return m_listeners.empty() ? nullptr : m_listeners.front(); }
+    /// Called by listener components as they are enabled and disabled; a second one is reported.
+    void AddListener(AudioListener& listener);
+    void RemoveListener(const AudioListener& listener);
+
     void Update(const Time& time) override { m_device->Update(time); }
 
 private:
     // Declared first so the device, which pulls from it, goes first.
     std::shared_ptr<AudioMixer> m_mixer;
     std::unique_ptr<AudioDevice> m_device;
+    std::vector<AudioListener*> m_listeners;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "engine/core/TransformAccessArray.h"
+
 namespace engine {
 
 /// Work over [begin, end) of an index range.
@@ -20,6 +22,19 @@ void ParallelFor(std::size_t count, Job&& job) {
     ParallelForBatched(count, 0, [&job](std::size_t begin, std::size_t end) {
         for (std::size_t index = begin; index < end; ++index) {
             job(index);
+        }
+    });
+}
+
+/// Runs job(index, access) for every live transform of the array on the worker threads, after preparing it
+/// on the calling thread, and returns when every write is done. The job may only use its own access.
+template <typename Job>
+void ParallelForTransforms(TransformAccessArray& transforms, Job&& job) {
+    transforms.Prepare();
+    ParallelFor(transforms.Length(), [&transforms, &job](std::size_t index) {
+        if (transforms.IsValid(index)) {
+            TransformAccess access = transforms.Access(index);
+            job(index, access);
         }
     });
 }

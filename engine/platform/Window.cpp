@@ -153,6 +153,7 @@ bool Window::SetVsync(bool enabled) {
                      (enabled ? "on: " : "off: ") + SDL_GetError());
         return false;
     }
+    m_vsyncActive = enabled && SDL_GL_GetSwapInterval() != 0;
     return true;
 }
 

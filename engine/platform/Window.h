@@ -48,6 +48,8 @@ public:
     void SwapBuffers();
     /// False when the driver refuses the change.
     bool SetVsync(bool enabled);
+    /// Whether swaps wait for the vertical blank (the driver took vsync on).
+    bool VsyncActive() const { return m_vsyncActive; }
     bool IsQuitRequested() const { return m_quitRequested; }
 
     glm::ivec2 Size() const;
@@ -79,6 +81,7 @@ private:
     std::function<bool()> m_pointerBlocked;
     bool m_quitRequested = false;
     bool m_pointerDown = false;
+    bool m_vsyncActive = false;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldRegistration.h"
@@ -52,10 +53,17 @@ const auto kCameraFields =
         .Property<float>("farClip", [](Camera& c, const float& v) { c.Settings().farClip = v; })
         .Property<CameraClear>("clear", [](Camera& c, const CameraClear& v) { c.Settings().clear = v; })
         .Property<Color>("backgroundColor",
-                         [](Camera& c, const Color& v) { c.Settings().backgroundColor = v; });
+                         [](Camera& c, const Color& v) { c.Settings().backgroundColor = v; })
+        .Property<bool>("renderShadows", [](Camera& c, const bool& v) { c.Settings().renderShadows = v; });
 
-const auto kLightFields =
-    FieldRegistration<Light>().Field("color", &Light::color).Field("intensity", &Light::intensity);
+const EnumRegistration<LightShadows>
+    kShadowNames({{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+
+const auto kLightFields = FieldRegistration<Light>()
+                              .Field("color", &Light::color)
+                              .Field("intensity", &Light::intensity)
+                              .Field("shadows", &Light::shadows)
+                              .Field("shadowStrength", &Light::shadowStrength);
 
 const auto kMeshFilterFields = FieldRegistration<MeshFilter>().Property<std::string>(
     "builtinMesh", [](MeshFilter& filter, const std::string& name) {
@@ -67,6 +75,9 @@ const auto kMeshFilterFields = FieldRegistration<MeshFilter>().Property<std::str
             Log::Error("MeshFilter: builtinMesh: no built-in mesh named '" + name + "' (Cube, Quad)");
         }
     });
+
+const auto kRendererFields = FieldRegistration<Renderer>().Property<bool>(
+    "castShadows", [](Renderer& renderer, const bool& casting) { renderer.SetShadowCasting(casting); });
 
 const auto kMeshRendererFields = FieldRegistration<MeshRenderer>().Property<MaterialDescription>(
     "material", [](MeshRenderer& renderer, const MaterialDescription& d) {

@@ -32,6 +32,8 @@ struct MeshDraw {
     glm::mat4 world{1.0f};
     int layer = 0;
     int subMesh = -1;
+    /// Drawn into the shadow map too (when its material is opaque).
+    bool castShadows = true;
 };
 
 /// One cube of an instanced batch: its placement, its "ColorStart" colour and its "Transition" value.
@@ -75,18 +77,24 @@ struct ParticleBatch {
     std::vector<ParticleQuad> particles;
 };
 
-/// The scene's one directional light. Shadows are not drawn.
+/// The scene's one directional light.
 struct DirectionalLight {
     /// The direction the light travels.
     glm::vec3 direction{0.3f, -1.0f, 0.5f};
     Color color = Color::White;
     float intensity = 1.0f;
+    /// Whether opaque meshes and voxels cast shadows onto lit surfaces.
+    bool shadows = false;
+    /// How much of the light a shadow takes away, 0..1.
+    float shadowStrength = 1.0f;
+    /// Soft edges (the map filtered over four texels) or hard ones.
+    bool softShadows = true;
 };
 
 /// Frame-wide lighting settings.
 struct RenderSettings {
     Color ambient{0.4f, 0.4f, 0.45f, 1.0f};
-    /// Kept for the game's camera states; shadows are off, so it changes nothing drawn.
+    /// How far from a camera, along its forward, shadows are drawn.
     float shadowDistance = 35.0f;
 };
 

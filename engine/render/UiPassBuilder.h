@@ -38,8 +38,8 @@ public:
     UiPassBuilder(const UiPassBuilder&) = delete;
     UiPassBuilder& operator=(const UiPassBuilder&) = delete;
 
-    /// The app's call each frame, after RenderSystem::BuildFrame and before Renderer::Render: lays out and
-    /// collects the running engine's UI (measuring text with these fonts from now on) and appends its
+    /// The app's call each frame, after RenderSystem::BuildFrame and before RenderBackend::Render: lays out
+    /// and collects the running engine's UI (measuring text with these fonts from now on) and appends its
     /// passes. The layouts the passes point at live until the next call.
     void AppendUi(RenderFrame& frame, FontLibrary& fonts, const SpriteRegistry& sprites);
     /// Appends the passes of a given draw list.

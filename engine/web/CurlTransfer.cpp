@@ -79,13 +79,15 @@ WebResponse CurlTransfer::Perform(const WebRequest& request, const std::function
     for (const auto& [name, value] : request.headers) {
         // A line break would let a value smuggle extra headers or a second request.
         if (name.empty() || HasLineBreak(name) || HasLineBreak(value)) {
-            return Failure(WebError::Other, "WebClient: header '" + name + "' of " + request.url +
+            return Failure(WebError::Other, "WebClient: header '" + name + "' of " +
+                                                LoggableAddress(request.url) +
                                                 " is empty or holds a line break");
         }
         const std::string line = name + ": " + value;
         curl_slist* extended = curl_slist_append(headers.get(), line.c_str());
         if (extended == nullptr) {
-            return Failure(WebError::Other, "WebClient: out of memory building headers for " + request.url);
+            return Failure(WebError::Other,
+                           "WebClient: out of memory building headers for " + LoggableAddress(request.url));
         }
         static_cast<void>(headers.release());
         headers.reset(extended);
@@ -93,7 +95,8 @@ WebResponse CurlTransfer::Perform(const WebRequest& request, const std::function
 
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) {
-        return Failure(WebError::Other, "WebClient: could not start a transfer for " + request.url);
+        return Failure(WebError::Other,
+                       "WebClient: could not start a transfer for " + LoggableAddress(request.url));
     }
     Transfer transfer{&request, &shouldAbort, {}, false};
     char errorText[CURL_ERROR_SIZE] = {};
@@ -127,12 +130,12 @@ WebResponse CurlTransfer::Perform(const WebRequest& request, const std::function
 
     const CURLcode code = curl_easy_perform(handle);
     if (transfer.tooLarge) {
-        return Failure(WebError::Other, "WebClient: answer of " + request.url + " exceeds " +
+        return Failure(WebError::Other, "WebClient: answer of " + LoggableAddress(request.url) + " exceeds " +
                                             std::to_string(request.maxResponseBytes) + " bytes");
     }
     if (code != CURLE_OK) {
         const std::string detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
-        return Failure(ErrorOf(code), "WebClient: " + request.url + ": " + detail);
+        return Failure(ErrorOf(code), "WebClient: " + LoggableAddress(request.url) + ": " + detail);
     }
 
     WebResponse response;
@@ -141,7 +144,7 @@ WebResponse CurlTransfer::Perform(const WebRequest& request, const std::function
     if (response.statusCode < 200 || response.statusCode > 299) {
         response.error = WebError::HttpStatus;
         response.errorMessage =
-            "WebClient: " + request.url + " answered " + std::to_string(response.statusCode);
+            "WebClient: " + LoggableAddress(request.url) + " answered " + std::to_string(response.statusCode);
     }
     return response;
 }

@@ -2,10 +2,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+/// An address as a log line may show it: scheme, host, port and path, without the user part, the
+/// query or the fragment, which may carry tokens and user data.
+std::string LoggableAddress(std::string_view url);
 
 /// The HTTP verbs the game sends.
 enum class WebMethod { Get, Post };

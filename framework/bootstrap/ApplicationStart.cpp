@@ -9,11 +9,14 @@
 #include "framework/scenes/SceneManagerSceneLoader.h"
 #include "framework/scenes/SceneManagerStartScenes.h"
 #include "framework/scenes/TemplateModuleInstantiator.h"
+#include "framework/utils/Layers.h"
 
 namespace framework {
 
 std::shared_ptr<engine::SceneOperation> ApplicationStart::Run(engine::ProjectContextHolder& holder,
                                                               engine::SceneManager& scenes) {
+    // Scenes and templates name layers; every name is known before the first one loads.
+    Layers::DefineProjectLayers();
     engine::ProjectContext& context = holder.Project();
     CoreLoadingInstaller::ProjectContextRegistration(context);
     LoaderConfigs::ProjectContextRegistration(context);

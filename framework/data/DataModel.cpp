@@ -53,7 +53,17 @@ std::shared_ptr<LoadDataCommand> DataModel::GetLoader() {
                            " was never injected, nothing loaded");
         return nullptr;
     }
-    return _loadDataCommandFactory->Create(shared_from_this());
+    std::shared_ptr<LoadDataCommand> command = _loadDataCommandFactory->Create(shared_from_this());
+    if (command != nullptr) {
+        std::weak_ptr<DataModel> self = weak_from_this();
+        command->Completed.Add([self](ICommand&, bool) {
+            if (const std::shared_ptr<DataModel> model = self.lock()) {
+                model->m_loaded = true;
+                model->Loaded.Invoke();
+            }
+        });
+    }
+    return command;
 }
 
 } // namespace framework

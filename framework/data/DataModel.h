@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/di/DiContainer.h"
 #include "framework/data/IPersistence.h"
 #include "framework/data/LoadDataCommand.h"
@@ -30,6 +31,12 @@ public:
     /// The load command, not yet executed.
     std::shared_ptr<LoadDataCommand> GetLoader();
 
+    /// True once a load has ended (read, or failed and kept the defaults): until then the saved object
+    /// holds constructor defaults, and saving it would overwrite what the player saved.
+    bool IsLoaded() const { return m_loaded; }
+    /// Raised when a load ends, every time.
+    engine::Event<> Loaded;
+
     /// Makes one T, binds it as the single T and as a DataModel, and queues it for injection.
     template <typename T>
     static std::shared_ptr<T> BindData(engine::DiContainer& container) {
@@ -44,6 +51,7 @@ private:
     std::shared_ptr<SaveDataCommand::Factory> _saveDataCommandFactory;
     std::shared_ptr<LoadDataCommand::Factory> _loadDataCommandFactory;
     bool m_justCreate = false;
+    bool m_loaded = false;
 };
 
 } // namespace framework

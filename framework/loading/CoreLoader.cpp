@@ -1,9 +1,11 @@
 #include "framework/loading/CoreLoader.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "framework/loading/StepDeadline.h"
 
 #include <algorithm>
@@ -163,11 +165,27 @@ void CoreLoader::EndInError(const std::string& error) {
 
 void CoreLoader::HideLoading() {
     if (m_camera) {
+        if (auto* listener = m_camera->GetComponent<engine::AudioListener>()) {
+            listener->SetEnabled(true);
+        }
         m_camera->SetActive(false);
+        StartRoutine(CarryListenerToGameCamera());
     }
     if (m_useHalvernLoadings && m_loadingScreenController) {
         m_loadingScreenController->EndProgress();
         m_loadingScreenController->DeInitialize();
+    }
+}
+
+engine::Routine CoreLoader::CarryListenerToGameCamera() {
+    // The boot camera went dark with the loading screen; the game's camera is heard from now. The main
+    // module may enable its camera a few frames later, so this waits for one.
+    while (engine::AudioListener::Active() == nullptr) {
+        if (engine::Camera* camera = engine::Camera::Main()) {
+            camera->GetGameObject().AddComponent<engine::AudioListener>();
+            co_return;
+        }
+        co_await engine::NextFrame();
     }
 }
 

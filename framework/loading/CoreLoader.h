@@ -34,7 +34,7 @@ public:
 
     engine::Handle<SplashScreenController> m_splashScreenController;
     engine::Handle<LoadingScreenController> m_loadingScreenController;
-    /// The boot camera's object, turned off once loading ends.
+    /// The boot camera's object (a camera with the audio listener), turned off once loading ends.
     engine::Handle<engine::GameObject> m_camera;
     /// Real seconds any one phase may last.
     float m_stepTimeout = 60.0f;
@@ -52,6 +52,8 @@ private:
     engine::Routine LoadingComplete();
     engine::Routine UnloadStartScene();
     void HideLoading();
+    /// Gives the game's main camera the audio listener once one is there, unless another carries it.
+    engine::Routine CarryListenerToGameCamera();
     /// Logs the error, marks the start-up as ended in it and hides the loading screen.
     void EndInError(const std::string& error);
     void ChangeProgress(float value);

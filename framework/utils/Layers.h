@@ -6,9 +6,15 @@ class GameObject;
 
 namespace framework {
 
-/// The game's layer indexes, looked up by name once, on first use (-1 for a name the project lacks).
+/// The game's layers: named once at start-up (DefineProjectLayers), their indexes looked up by name
+/// and kept once found (-1, not kept, for a name not defined yet).
 class Layers {
 public:
+    /// Names the game's own layers: "UI3D", "Bomb", "FlyItem", "Hourglass", "HourglassBall", "Voxel",
+    /// "DamagingObject" and "TrajectoryLine", from layer 8 on. Run before anything looks one up (the
+    /// application's start does); running it again changes nothing.
+    static void DefineProjectLayers();
+
     static int DEFAULT_INDEX();
     static int UI_INDEX();
     static int UI3D_INDEX();

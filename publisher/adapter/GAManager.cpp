@@ -2,8 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/di/DiContainer.h"
 
 namespace publisher {
+
+namespace {
+const auto kType = engine::TypeRegistration<GAManager>("GAManager")
+                       .Base<engine::Behaviour>()
+                       .Interface<engine::IInjectable>();
+} // namespace
+
+void GAManager::InjectDependencies(engine::DiContainer& container) {
+    if (auto sdk = container.TryResolve<IAnalyticsSdk>()) {
+        m_sdk = std::move(sdk);
+    }
+}
 
 void GAManager::Awake() {
     engine::GameObject::DontDestroyOnLoad(GetGameObject());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/di/IInjectable.h"
 #include "engine/log/Log.h"
 #include "publisher/adapter/IAnalyticsSdk.h"
 
@@ -10,9 +11,10 @@
 namespace publisher {
 
 /// Starts the analytics SDK and counts every error logged as one "Exception" design event (the
-/// message itself is not sent). Kept across scene loads.
-class GAManager final : public engine::Behaviour {
+/// message itself is not sent). Kept across scene loads; the SDK comes from the container.
+class GAManager final : public engine::Behaviour, public engine::IInjectable {
 public:
+    void InjectDependencies(engine::DiContainer& container) override;
     void SetSdk(std::shared_ptr<IAnalyticsSdk> sdk) { m_sdk = std::move(sdk); }
     void TrackExceptionEvent(const engine::LogEntry& entry);
 

@@ -1,7 +1,10 @@
 #include "app/GameRunner.h"
 #include "app/Script.h"
 #include "engine/core/FindObjects.h"
+#include "engine/scene/ProjectContextHolder.h"
 #include "engine/store/DeviceStore.h"
+#include "framework/gamedata/GameDataModel.h"
+#include "game/levels/LevelInfo.h"
 #include "game/levels/LevelLoader.h"
 #include "tests/app/HeadlessRun.h"
 #include "tests/support/framework/DataContainer.h"
@@ -32,19 +35,26 @@ protected:
 };
 
 TEST_F(GameLoopRunTest, AScriptCompletesAndFailsLevelsThroughTheDebugConsoleAndTheProgressIsSaved) {
+    // A completed level goes home through the result panel, a lost one with a restart left replays from
+    // the restart panel. The practice level has no fight result of its own, so a level completed from the
+    // debug console reads as a loss and its again button ends the result step.
     const app::ScriptOutcome outcome = Play("wait-until-state SubLevelStart 20\n"
                                             "debug CompleteLevel\n"
+                                            "wait-until-panel 007c4070b9869462dacbaf6f0a04eaed 10\n"
+                                            "tap AgainButton\n"
                                             "wait-until-panel d4876a922262b4097803be66e6f555fa 10\n"
                                             "tap Start Button\n"
                                             "wait-until-state SubLevelStart 10\n"
                                             "debug FailLevel\n"
-                                            "wait-until-panel d4876a922262b4097803be66e6f555fa 10\n"
-                                            "tap Start Button\n"
+                                            "wait-until-panel 603a8a9e241c2415d883616a60e41ce7 10\n"
+                                            "tap FreeButton\n"
                                             "wait-until-state SubLevelStart 10\n"
                                             "debug CompleteLevel\n"
                                             "wait 1\n"
                                             "wait-until-state SubLevelStart 10\n"
                                             "debug CompleteLevel\n"
+                                            "wait-until-panel 007c4070b9869462dacbaf6f0a04eaed 10\n"
+                                            "tap AgainButton\n"
                                             "wait-until-state Menu 10\n",
                                             true);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
@@ -66,6 +76,14 @@ TEST_F(GameLoopRunTest, ACompletedLevelLoadsTheFirstSubLevelOfTheNextAhead) {
     ASSERT_EQ(app::RunScript(parsed.commands, runner, "t").exitCode, 0);
     const std::vector<game::LevelLoader*> loaders = engine::FindObjectsOfType<game::LevelLoader>();
     ASSERT_EQ(loaders.size(), 1u);
+    // The level just played was made with injection: it named itself the game data's level object.
+    const auto gameData = runner.Engine()
+                              .System<engine::ProjectContextHolder>()
+                              .Container()
+                              .Resolve<framework::GameDataModel>();
+    EXPECT_EQ(gameData->AbstractCustomLevelInfo(),
+              static_cast<engine::Component*>(loaders.front()->CurrentLevel()));
+    EXPECT_NE(gameData->AbstractCustomLevelInfo(), nullptr);
     // The next level is practice_1, practice_2; one sub-level was just played, yet the next starts at 0.
     EXPECT_EQ(loaders.front()->Loaders().count("practice_1"), 1u);
     EXPECT_EQ(loaders.front()->Loaders().count("practice_2"), 0u);

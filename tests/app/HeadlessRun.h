@@ -1,6 +1,11 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/GameRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ProjectContextHolder.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/loading/CoreLoader.h"
 #include "tests/support/TempDirectory.h"
 
 #include <filesystem>
@@ -26,6 +31,40 @@ class DataDirTest : public ::testing::Test {
 protected:
     TempDirectory m_directory;
     const std::filesystem::path& m_dataDir = m_directory.Path();
+};
+
+/// One headless start of the shipped content on the fixed step, over a data folder that may outlive it.
+class HeadlessStart {
+public:
+    explicit HeadlessStart(const std::filesystem::path& dataDir, std::string channel = {})
+        : runner(Options(dataDir, std::move(channel))) {
+        std::string error;
+        started = runner.Start(error);
+        EXPECT_TRUE(started) << error;
+    }
+
+    /// Runs the start-up until the loader has turned the boot camera off, its last act.
+    void Run() {
+        for (int frame = 0; frame < 3000 && started && !Finished(); ++frame) {
+            runner.RunFrames(1);
+        }
+    }
+    static bool Finished() {
+        const framework::CoreLoader* loader = framework::CoreLoader::s_instance.Get();
+        return loader != nullptr && loader->m_camera && !loader->m_camera->ActiveSelf();
+    }
+    engine::DiContainer& App() { return runner.Engine().System<engine::ProjectContextHolder>().Container(); }
+    engine::SceneManager& Scenes() { return *engine::SceneManager::Of(runner.Engine()); }
+
+    app::GameRunner runner;
+    bool started = false;
+
+private:
+    static app::Options Options(const std::filesystem::path& dataDir, std::string channel) {
+        app::Options options = HeadlessOptions(dataDir);
+        options.channel = std::move(channel);
+        return options;
+    }
 };
 
 } // namespace app::testing

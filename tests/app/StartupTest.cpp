@@ -26,39 +26,7 @@ constexpr const char* kTransactPanel = "c49b849c140271949aa3f1bf38ee7b9f";
 constexpr const char* kGamePanel = "d57116520a1b74982b6e6f20b9474047";
 constexpr const char* kCoinsPanel = "15d617a8cbbb645e5bd1aa43a77f8057";
 
-/// One headless start of the shipped content on the fixed step, over a data folder that may outlive it.
-class HeadlessStart {
-public:
-    explicit HeadlessStart(const std::filesystem::path& dataDir, std::string channel = {})
-        : runner(Options(dataDir, std::move(channel))) {
-        std::string error;
-        started = runner.Start(error);
-        EXPECT_TRUE(started) << error;
-    }
-
-    /// Runs the start-up until the loader has turned the boot camera off, its last act.
-    void Run() {
-        for (int frame = 0; frame < 3000 && started && !Finished(); ++frame) {
-            runner.RunFrames(1);
-        }
-    }
-    static bool Finished() {
-        const framework::CoreLoader* loader = framework::CoreLoader::s_instance.Get();
-        return loader != nullptr && loader->m_camera && !loader->m_camera->ActiveSelf();
-    }
-    engine::DiContainer& App() { return runner.Engine().System<engine::ProjectContextHolder>().Container(); }
-    engine::SceneManager& Scenes() { return *engine::SceneManager::Of(runner.Engine()); }
-
-    app::GameRunner runner;
-    bool started = false;
-
-private:
-    static app::Options Options(const std::filesystem::path& dataDir, std::string channel) {
-        app::Options options = app::testing::HeadlessOptions(dataDir);
-        options.channel = std::move(channel);
-        return options;
-    }
-};
+using app::testing::HeadlessStart;
 
 class StartupTest : public app::testing::DataDirTest {};
 
@@ -77,7 +45,8 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheMainModuleInTheGameScene) {
     EXPECT_NE(std::find(modules.begin(), modules.end(), "CustomGameCoreModule"), modules.end())
         << start.runner.Dump();
     start.runner.RunFrames(60);
-    // A new player skips the home panel and plays the first level at once.
+    // A new player skips the home panel and plays the first level at once, under the curtain; the HUD
+    // hides the coin counter while the level runs.
     EXPECT_EQ(start.runner.ShownPanels(), (std::vector<std::string>{kTransactPanel, kGamePanel}))
         << "the loading overlay is gone\n"
         << start.runner.Dump();

@@ -117,7 +117,8 @@ void CoinsPanel::ShowPanel(bool showInstance) {
         engine::Log::Error(Describe() + ": no coin balance is bound; the counter shows nothing");
         return;
     }
-    m_balance = m_user->CoinsCount();
+    // Before the profile loads the counter shows 0; the balance's change then brings the saved coins.
+    m_balance = m_user->IsLoaded() ? m_user->CoinsCount() : 0.0;
     m_lastCoinsCount = m_balance;
     if (engine::Text* text = m_coinsValue.Get()) {
         text->SetText(FormatCoins(m_lastCoinsCount));

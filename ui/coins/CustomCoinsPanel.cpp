@@ -27,11 +27,15 @@ void CustomCoinsPanel::OnBeforeBalanceShown() {
     if (!user || !m_noAdsChannel || !m_noAdsChannel->IsNoAdsChannel()) {
         return;
     }
-    // Without rewarded videos such players have no way to earn coins, so they never run dry.
-    if (user->CoinsCount() <= 0.0) {
-        user->SetCoinsCount(user->CoinsCount() + kNoAdsTopUp);
-    }
-    user->Save();
+    // A counter shown before the profile has loaded would save over the player's coins: the top-up
+    // waits for the saved balance.
+    user->WhenLoaded([user] {
+        // Without rewarded videos such players have no way to earn coins, so they never run dry.
+        if (user->CoinsCount() <= 0.0) {
+            user->SetCoinsCount(user->CoinsCount() + kNoAdsTopUp);
+        }
+        user->Save();
+    });
 }
 
 void CustomCoinsPanel::OnShowedCoinsChanged() {

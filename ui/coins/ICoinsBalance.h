@@ -2,6 +2,8 @@
 
 #include "engine/rx/IObservable.h"
 
+#include <functional>
+
 namespace ui {
 
 /// The player's coin balance as the coin counter reads it; the player profile provides it.
@@ -13,6 +15,11 @@ public:
     /// Tells its current value at once, then every change.
     virtual const engine::IObservable<double>& CoinsCountReactive() const = 0;
     virtual void Save() = 0;
+    /// True once the balance holds the player's saved coins (the profile has loaded); a balance
+    /// without saved data always does.
+    virtual bool IsLoaded() const { return true; }
+    /// Runs the action at once when the balance is loaded, else once it is.
+    virtual void WhenLoaded(std::function<void()> action) { action(); }
 };
 
 } // namespace ui

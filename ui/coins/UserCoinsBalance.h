@@ -22,6 +22,8 @@ public:
     void SetCoinsCount(double coins) override;
     const engine::IObservable<double>& CoinsCountReactive() const override;
     void Save() override;
+    bool IsLoaded() const override;
+    void WhenLoaded(std::function<void()> action) override;
 
 private:
     std::shared_ptr<framework::User> m_user;

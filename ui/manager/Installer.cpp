@@ -17,6 +17,7 @@
 #include "ui/manager/UIManagerModulePanels.h"
 #include "ui/panels/PanelSignals.h"
 #include "ui/popups/NotificationPopup.h"
+#include "ui/widgets/UserPlayerLevel.h"
 
 namespace ui {
 
@@ -30,6 +31,10 @@ void Installer::InstallBindings(engine::DiContainer& container) {
     engine::GameObject* managerObject = _uiManagerTemplate
                                             ? _uiManagerTemplate->Instantiate()
                                             : engine::GameObject::Create<engine::RectTransform>("UIManager");
+    if (managerObject != nullptr && _uiManagerTemplate) {
+        // One manager for the whole run: it goes by its own name, not as a copy.
+        managerObject->SetName(_uiManagerTemplate->Name());
+    }
     UIManager* manager = managerObject != nullptr ? managerObject->GetComponent<UIManager>() : nullptr;
     if (manager == nullptr && managerObject != nullptr) {
         if (_uiManagerTemplate) {
@@ -46,6 +51,7 @@ void Installer::InstallBindings(engine::DiContainer& container) {
     container.Bind<framework::ILoadingAwaiter>().To<UILoadingAwaiter>().AsSingle();
     container.Bind<framework::INotificationPopup>().To<NotificationPopup>().AsSingle();
     container.Bind<ICoinsBalance>().To<UserCoinsBalance>().AsSingle();
+    container.Bind<IPlayerLevel>().To<UserPlayerLevel>().AsSingle();
     BindCommandFactories(container);
     DeclareSignals(container);
 }

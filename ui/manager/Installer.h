@@ -15,8 +15,8 @@ class CoreUIConfig;
 class UIManager;
 
 /// Wires the UI framework: its config, the panel manager (also as the module system's IModulePanels), the
-/// loading-overlay gate (also as the module system's ILoadingAwaiter), the six panel command factories and
-/// the four panel signals.
+/// loading-overlay gate (also as the module system's ILoadingAwaiter), the player profile as the coin
+/// counter and level caption read it, the six panel command factories and the four panel signals.
 class Installer : public engine::ComponentInstaller {
 public:
     /// Without a manager template a bare manager object is made; without a config the defaults are used.

@@ -27,8 +27,8 @@ GlUiPainter::~GlUiPainter() {
 
 bool GlUiPainter::Init() {
     if (!m_sprite.Build(BuiltinShaders::kUiSprite, GlShaderSources::UiVertex(),
-                        GlShaderSources::Fragment(false)) ||
-        !m_gradient.Build("UI/Gradient", GlShaderSources::UiVertex(), GlShaderSources::Fragment(true))) {
+                        GlShaderSources::UiFragment(false)) ||
+        !m_gradient.Build("UI/Gradient", GlShaderSources::UiVertex(), GlShaderSources::UiFragment(true))) {
         return false;
     }
     glGenVertexArrays(1, &m_vertexArray);

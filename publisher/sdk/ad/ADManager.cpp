@@ -50,10 +50,11 @@ void ADManager::init() {
 void ADManager::OnDestroy() {
     // An awaited video gets no answer any more: its sound hold is given back.
     if (PublisherRuntime* runtime = PublisherRuntime::Find()) {
-        for (std::size_t i = 0; i < callFunDt.size(); ++i) {
+        for (std::size_t i = 0; i < m_soundHolds.size(); ++i) {
             runtime->SoundGuard().SoundOpen();
         }
     }
+    m_soundHolds.clear();
     BehaviourSingleton::OnDestroy();
 }
 
@@ -67,7 +68,7 @@ void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStar
     }
     if (callBackFun) {
         // One hold per awaited position: a second open of the same position joins the first.
-        if (!callFunDt.contains(adName)) {
+        if (m_soundHolds.insert(adName).second) {
             PublisherRuntime::Current()->SoundGuard().SoundMute();
         }
         Combine(callFunDt, adName, std::move(callBackFun));
@@ -185,7 +186,7 @@ std::string ADManager::GetNativeData(const std::string& adName) {
 }
 
 void ADManager::VideoCallBack(const std::string& param) {
-    extend::Log::Debug("ADManager VideoCallBack param = " + param);
+    extend::Log::Debug("ADManager VideoCallBack param = " + extend::Log::Sized("ad answer", param));
     if (!extend::Text::IsBlank(param) && CountParts(param, '#') > 5) {
         return;
     }
@@ -207,11 +208,11 @@ void ADManager::DeliverVideoResult(const ADParam& record) {
     const std::vector<ADCallback> callbacks = std::move(found->second);
     callFunDt.erase(found);
     m_answerDeadlines.erase(record.adName);
-    PublisherRuntime::Current()->SoundGuard().SoundOpen();
+    ReleaseSound(record.adName);
     for (const ADCallback& callback : callbacks) {
         callback(record.GetResult(), &record);
     }
-    extend::Log::Debug("ADManager openType = " + record.openType);
+    extend::Log::Debug("ADManager openType = " + extend::Log::Sized("open type", record.openType));
 }
 
 void ADManager::Update() {
@@ -234,7 +235,7 @@ void ADManager::Update() {
 }
 
 void ADManager::AdStart(const std::string& param) {
-    extend::Log::Debug("AdStart param = " + param);
+    extend::Log::Debug("AdStart param = " + extend::Log::Sized("ad start answer", param));
     if (extend::Text::IsBlank(param)) {
         return;
     }
@@ -259,7 +260,7 @@ void ADManager::AdClicked(const std::string& positionName) {
 }
 
 void ADManager::MsgCallBack(const std::string& param) {
-    extend::Log::Debug("ADManager MsgCallBack param = " + param);
+    extend::Log::Debug("ADManager MsgCallBack param = " + extend::Log::Sized("message ad answer", param));
     const std::optional<ADParam> record = ADParam::FromText(param, "ADManager::MsgCallBack");
     if (!record) {
         return;
@@ -270,14 +271,24 @@ void ADManager::MsgCallBack(const std::string& param) {
     }
     const std::vector<ADCallback> callbacks = std::move(found->second);
     msgCallFunDt.erase(found);
-    PublisherRuntime::Current()->SoundGuard().SoundOpen();
+    ReleaseSound(record->adName);
     for (const ADCallback& callback : callbacks) {
         callback(record->GetResult(), &*record);
     }
 }
 
+void ADManager::ReleaseSound(const std::string& adName) {
+    extend::Sound& sound = PublisherRuntime::Current()->SoundGuard();
+    if (m_soundHolds.erase(adName) > 0) {
+        sound.SoundOpen();
+    } else {
+        sound.RestoreStatus();
+    }
+}
+
 void ADManager::CoolSplashCallBack(const std::string& param) {
-    extend::Log::Debug("ADManager CoolSplashCallBack param = " + param);
+    extend::Log::Debug("ADManager CoolSplashCallBack param = " +
+                       extend::Log::Sized("splash ad answer", param));
     if (extend::Text::IsBlank(param) || !coolSplashCallBack) {
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ protected:
 private:
     engine::Routine WaitUntilReady(NativeAdRect rect, std::string positionName);
     void DeliverVideoResult(const ADParam& record);
+    /// Gives back the sound hold the position's request took; a position that took none (a message
+    /// ad) only puts back the remembered state, and only while no other request holds the sound.
+    void ReleaseSound(const std::string& adName);
 
     std::map<std::string, std::vector<ADCallback>> callFunDt;
     std::function<void(const std::string&)> adClickFun;
@@ -95,6 +99,8 @@ private:
     std::map<std::string, engine::RoutineHandle> ysEnumDics;
     /// Real time by which each awaited video must have answered.
     std::map<std::string, double> m_answerDeadlines;
+    /// Positions whose open paused the sound: each gives exactly one hold back.
+    std::set<std::string> m_soundHolds;
 };
 
 } // namespace zx

@@ -245,9 +245,9 @@ void CoreManager::getSurveyVerForNet(QuestionCallback callFun) {
 
 UpdateInfo CoreManager::GetUpdateInfo() {
     const std::string text = Platform().getUpdateInfo();
-    extend::Log::Debug("ApkUpdate coremanager info = " + text);
+    extend::Log::Debug("ApkUpdate coremanager info = " + extend::Log::Sized("update answer", text));
     UpdateInfo info = ReadRecord<UpdateInfo>(text, "CoreManager::GetUpdateInfo");
-    extend::Log::Debug("ApkUpdate UpdateInfo info = " + info.ToString());
+    extend::Log::Debug("ApkUpdate UpdateInfo info = " + extend::Log::Sized("update record", info.ToString()));
     return info;
 }
 
@@ -336,12 +336,12 @@ void CoreManager::ReportUserDataCallBack(const std::string& info) {
 }
 
 void CoreManager::GetQuestionDataCallBack(const std::string& result) {
-    extend::Log::Debug("Question = " + result);
+    extend::Log::Debug("Question = " + extend::Log::Sized("questionnaire answer", result));
     AnswerQuestions(dicQuestionFunc, result);
 }
 
 void CoreManager::GetSurveyDataCallBack(const std::string& result) {
-    extend::Log::Debug("Survey = " + result);
+    extend::Log::Debug("Survey = " + extend::Log::Sized("survey answer", result));
     AnswerQuestions(dicSurveyFunc, result);
 }
 
@@ -357,7 +357,7 @@ void CoreManager::AnswerQuestions(std::map<std::string, std::deque<QuestionCallb
 }
 
 void CoreManager::ApkUpdateCallBack(const std::string& info) {
-    extend::Log::Debug("CoreManager ApkUpdateCallBack info = " + info);
+    extend::Log::Debug("CoreManager ApkUpdateCallBack info = " + extend::Log::Sized("update answer", info));
     if (apkUpdateCallback) {
         apkUpdateCallback(ReadRecord<UpdateInfo>(info, "CoreManager::ApkUpdateCallBack"));
     }
@@ -381,7 +381,7 @@ void CoreManager::AuthCertifyCallBack(const std::string& info) {
 }
 
 void CoreManager::RequestPermissionsCallBack(const std::string& param) {
-    extend::Log::Debug("RequestPermissionsCallBack ret: " + param);
+    extend::Log::Debug("RequestPermissionsCallBack ret: " + extend::Log::Sized("permission answer", param));
     const Permission permission = ReadRecord<Permission>(param, "CoreManager::RequestPermissionsCallBack");
     if (auto callback = std::exchange(requestPermissionCallBack, nullptr)) {
         callback(permission.IsGranted(), permission);
@@ -389,7 +389,7 @@ void CoreManager::RequestPermissionsCallBack(const std::string& param) {
 }
 
 void CoreManager::QuestionnaireCallBack(const std::string& info) {
-    extend::Log::Debug("QuestionnaireCallBack info = " + info);
+    extend::Log::Debug("QuestionnaireCallBack info = " + extend::Log::Sized("questionnaire answer", info));
     if (_surveyCallback) {
         _surveyCallback(info == "true");
     }

@@ -30,6 +30,10 @@ void Log::Debug(std::string_view tag, std::string_view message) {
     engine::Log::Info(std::string(Pre) + std::string(tag) + " " + std::string(message));
 }
 
+std::string Log::Sized(std::string_view kind, std::string_view text) {
+    return "(" + std::string(kind) + ", " + std::to_string(text.size()) + " characters)";
+}
+
 std::string Log::Format(std::string_view format, const std::vector<std::string>& args) {
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {

@@ -32,6 +32,10 @@ public:
         Write(LogType::ERROR, tag, format, {ToText(args)...});
     }
 
+    /// "(kind, N characters)": how a log line names a third-party answer or a text the game sends on,
+    /// which may carry ids, addresses or user data that the log must not keep.
+    static std::string Sized(std::string_view kind, std::string_view text);
+
     /// Fills "{0}", "{1}", ... with the arguments; unknown indices stay as written.
     static std::string Format(std::string_view format, const std::vector<std::string>& args);
 

@@ -31,6 +31,13 @@ void Sound::SoundOpen() {
     SetPaused(audioListennerPause);
 }
 
+void Sound::RestoreStatus() {
+    Log::Debug("Sound 恢复打开广告前，音效状态");
+    if (m_muteDepth == 0) {
+        SetPaused(audioListennerPause);
+    }
+}
+
 void Sound::SoundStatus() {
     Log::Debug("Sound 保存当前，音效状态");
     if (m_muteDepth == 0) {

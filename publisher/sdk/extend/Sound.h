@@ -16,6 +16,9 @@ public:
     void SoundOpen();
     /// Remembers the listener's state without changing it; ignored while an ad holds the sound.
     void SoundStatus();
+    /// Puts back the state SoundStatus remembered, as an answer that took no hold does; nothing while
+    /// an ad holds the sound.
+    void RestoreStatus();
     bool IsMuted() const { return m_muteDepth > 0; }
 
 private:

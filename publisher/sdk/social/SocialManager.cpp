@@ -11,14 +11,6 @@
 
 namespace zx {
 
-namespace {
-
-std::string Sized(const std::string& text) {
-    return "(" + std::to_string(text.size()) + " characters)";
-}
-
-} // namespace
-
 std::unique_ptr<SocialBase> SocialManager::CreatePlatform() {
     return std::make_unique<SocialAndroid>(PublisherRuntime::Current()->Bridge());
 }
@@ -46,14 +38,14 @@ void SocialManager::OpenWxCustomer(const std::string& companyId, const std::stri
 }
 
 void SocialManager::LoginCallBack(const std::string& result) {
-    extend::Log::Debug("Social LoginCallBack result = " + result);
+    extend::Log::Debug("Social LoginCallBack result = " + extend::Log::Sized("login answer", result));
     if (_loginCallFun) {
         _loginCallFun(result == "true");
     }
 }
 
 void SocialManager::GetUserInfoCallBack(const std::string& result) {
-    extend::Log::Debug("Social result = " + Sized(result));
+    extend::Log::Debug("Social result = " + extend::Log::Sized("user info answer", result));
     static constexpr std::string_view kSuccess = "#true";
     const bool success = result.ends_with(kSuccess);
     SocialUserInfo userInfo;
@@ -70,7 +62,8 @@ void SocialManager::GetUserInfoCallBack(const std::string& result) {
 }
 
 void SocialManager::WxConsumerCallBack(const std::string& result) {
-    extend::Log::Debug("Social WxConsumerCallBack result = " + result);
+    extend::Log::Debug("Social WxConsumerCallBack result = " +
+                       extend::Log::Sized("customer service answer", result));
     const std::size_t split = result.find('#', 1);
     if (split == std::string::npos || !_wxConsumerCallFun) {
         return;

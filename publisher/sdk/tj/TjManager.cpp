@@ -29,13 +29,13 @@ void TjManager::SetTjActivityProgress(const std::string& progress) {
 
 void TjManager::SetTjArtifact(const TjAttributes& attributes) {
     const std::string text = ToJsonObject(attributes);
-    extend::Log::Debug("SetTjArtifact = " + text);
+    extend::Log::Debug("SetTjArtifact = " + extend::Log::Sized("statistics parameters", text));
     Platform().SetTjArtifact(text);
 }
 
 void TjManager::SetTjExtraData(const TjAttributes& attributes) {
     const std::string text = ToJsonObject(attributes);
-    extend::Log::Debug("SetTjExtraData = " + text);
+    extend::Log::Debug("SetTjExtraData = " + extend::Log::Sized("statistics parameters", text));
     Platform().SetTjExtraData(text);
 }
 

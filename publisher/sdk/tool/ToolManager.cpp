@@ -3,6 +3,7 @@
 #include "engine/json/JsonText.h"
 #include "engine/random/Random.h"
 #include "engine/web/WebClient.h"
+#include "engine/web/WebRequest.h"
 #include "publisher/sdk/extend/Log.h"
 #include "publisher/sdk/tool/ToolAndroid.h"
 
@@ -23,8 +24,9 @@ std::string ToolManager::ContentTypeFor(const std::string& url) {
 void ToolManager::HttpRequest(const std::string& url, const std::string& requestParams,
                               std::function<void(const std::string&)> onSuccess,
                               std::function<void(const std::string&)> onError) {
-    // The query and the parameters may carry tokens and user data: only the address and sizes go out.
-    const std::string address = url.substr(0, url.find('?'));
+    // The query and the parameters may carry tokens and user data: only the address and sizes go out,
+    // and the web layer's error texts name the host and path alone.
+    const std::string address = engine::LoggableAddress(url);
     extend::Log::Debug("HttpRequest", "HttpRequest url = " + address + "     requestParams = (" +
                                           std::to_string(requestParams.size()) + " characters)");
     engine::WebRequest request = engine::WebRequest::Post(url, requestParams);

@@ -4,6 +4,7 @@
 #include "engine/web/WebClient.h"
 #include "publisher/sdk/extend/Log.h"
 
+#include <cctype>
 #include <fstream>
 #include <system_error>
 
@@ -107,8 +108,31 @@ std::optional<std::filesystem::path> PushCache::Store(const engine::WebResponse&
     return path;
 }
 
+bool PushCache::IsSecureAddress(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void PushCache::Download(engine::WebClient& client, const std::string& url, XYXFileType type,
                          std::function<void(std::optional<std::filesystem::path>)> done) const {
+    // The address comes from a third party's list: a file it names is fetched over https alone, so
+    // nobody on the way can swap what the tile shows.
+    if (!IsSecureAddress(url)) {
+        Warn("PushCache: a promotion file is fetched over https only; an address " +
+             extend::Log::Sized("promotion address", url) + " is refused");
+        if (done) {
+            done(std::nullopt);
+        }
+        return;
+    }
     engine::WebRequest request = engine::WebRequest::Get(url, 30.0);
     // One byte over the limit is enough to tell an oversized file.
     request.maxResponseBytes = (type == XYXFileType::Image ? kMaxImageBytes : kMaxVideoBytes) + 1;

@@ -40,7 +40,10 @@ public:
     /// answers the path; a rejected or unwritable one is logged and not stored.
     std::optional<std::filesystem::path> Store(const engine::WebResponse& response, std::string_view url,
                                                XYXFileType type) const;
-    /// Downloads (GET, 30 s) and stores; done runs on the main thread in every case.
+    /// True for an https:// address (any letter case).
+    static bool IsSecureAddress(std::string_view url);
+    /// Downloads (GET, 30 s) over https only and stores; done runs on the main thread in every case
+    /// (at once, with nothing, for an address of another scheme).
     void Download(engine::WebClient& client, const std::string& url, XYXFileType type,
                   std::function<void(std::optional<std::filesystem::path>)> done) const;
 

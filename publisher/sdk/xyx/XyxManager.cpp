@@ -40,7 +40,7 @@ void XyxManager::TakeAnsweredList(bool success) {
         return;
     }
     const std::string text = Platform().GetXyxConfigString();
-    extend::Log::Debug("XyxManager info = " + text);
+    extend::Log::Debug("XyxManager info = " + extend::Log::Sized("promotion list", text));
     std::optional<Root> root = Root::FromText(text, "XyxManager::GetPushInfoCallBack");
     if (!root) {
         root = BuiltInPromotionList::Read();

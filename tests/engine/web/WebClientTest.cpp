@@ -92,6 +92,24 @@ TEST(WebClientTest, FailuresAreClassified) {
     }
 }
 
+TEST(WebClientTest, ErrorTextsNameTheHostAndPathButNeverAQueryOrAUser) {
+    LocalHttpServer server;
+    const RefusingPort refusing;
+    WebClient client;
+    for (const std::string& url :
+         {refusing.Url() + "?token=s3cret#frag", server.Url("/missing?token=s3cret")}) {
+        const WebResponse response = Fetch(client, WebRequest::Get(url));
+        EXPECT_FALSE(response.errorMessage.empty());
+        EXPECT_EQ(response.errorMessage.find("s3cret"), std::string::npos) << response.errorMessage;
+        EXPECT_EQ(response.errorMessage.find('?'), std::string::npos) << response.errorMessage;
+        EXPECT_NE(response.errorMessage.find("127.0.0.1"), std::string::npos) << response.errorMessage;
+    }
+    EXPECT_EQ(engine::LoggableAddress("https://me:pw@example.org:8443/a/b?x=1#y"),
+              "https://example.org:8443/a/b");
+    EXPECT_EQ(engine::LoggableAddress("http://example.org/p@th?q"), "http://example.org/p@th");
+    EXPECT_EQ(engine::LoggableAddress("no scheme?secret"), "no scheme");
+}
+
 TEST(WebClientTest, ErrorAnswerKeepsItsBody) {
     LocalHttpServer server;
     WebClient client;

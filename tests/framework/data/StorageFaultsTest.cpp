@@ -123,6 +123,19 @@ TEST(StorageValueKindsTest, AValueStoredAsAnotherSqlTypeIsReadForWhatItIsAndKept
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(StorageFaultsTest, AModelIsLoadedOnceItsLoadHasEndedWhetherItReadOrKeptItsDefaults) {
+    m_store->SetString(UserKey, "{");
+    DataStart start(m_store);
+    int loads = 0;
+    start.GetUser()->Loaded.Add([&loads] { ++loads; });
+    EXPECT_FALSE(start.GetUser()->IsLoaded());
+    EXPECT_FALSE(start.GetGameData()->IsLoaded());
+    start.LoadAll();
+    EXPECT_TRUE(start.GetUser()->IsLoaded()) << "an unreadable text leaves the defaults, which may be saved";
+    EXPECT_TRUE(start.GetGameData()->IsLoaded());
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(StorageFaultsTest, ARefusedWriteIsLoggedAndReportedAsFailure) {
     DataStart start(m_store);
     start.LoadAll();

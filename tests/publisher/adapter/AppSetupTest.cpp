@@ -15,9 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "publisher/adapter/GAManager.h"
 #include "publisher/adapter/SettingView.h"
 #include "publisher/adapter/TQZXManager.h"
 #include "publisher/setup/PublisherAppSetup.h"
+#include "publisher/simulated/RecordingAnalyticsSdk.h"
 #include "publisher/simulated/SimulatedPlatformSide.h"
 #include "tests/support/publisher/AudioSwitches.h"
 #include "ui/coins/INoAdsChannel.h"
@@ -111,6 +113,18 @@ TEST_F(AppSetupTest, TheAdapterExistsWithItsViewsAndOutlivesSceneLoads) {
     EXPECT_EQ(side->CallsOf("TJCustomEvent").at(0).Text(0), "app_loading_show");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(AppSetupTest, TheErrorReporterRunsOnTheAdapterAndSendsToTheRecordingAnalyticsSdk) {
+    Start("");
+    ASSERT_NE(TQZXManager::Instance()->GetComponent<publisher::GAManager>(), nullptr);
+    const auto sdk = std::dynamic_pointer_cast<publisher::RecordingAnalyticsSdk>(
+        m_engine.System<engine::ProjectContextHolder>().Container().Resolve<publisher::IAnalyticsSdk>());
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_TRUE(sdk->Initialized());
+    engine::Log::Error("a failure with a detail");
+    engine::Log::Warning("only a warning");
+    EXPECT_EQ(sdk->DesignEvents(), std::vector<std::string>{"Exception"});
 }
 
 TEST_F(AppSetupTest, TipsShowOnTheTipLabelAndGoAfterTheirMove) {

@@ -43,4 +43,24 @@ TEST(AdManagerTest, AResultOfSixOrMoreHashPartsIsIgnored) {
     }
 }
 
+TEST(AdManagerTest, AMessageAdsAnswerDuringARewardedVideoLeavesTheVideosSoundHoldAlone) {
+    PublisherTestWorld world(With([](auto& s) { s.answerVideos = false; }));
+    zx::ADManager* ads = zx::ADManager::Instance();
+    std::vector<int> video;
+    ads->OpenAd("gift_mfzs", [&video](int result, const zx::ADParam*) { video.push_back(result); });
+    ASSERT_TRUE(world.audio.Paused()) << "the video holds the sound";
+    int messages = 0;
+    ads->ShowMsgAD("load_msg", {}, {}, [&messages](int, const zx::ADParam*) { ++messages; }, {});
+    auto& bridge = world.engine.System<engine::PlatformBridge>();
+    bridge.SendMessage("ADManager", "MsgCallBack", R"({"adName":"load_msg","adResult":0})");
+    bridge.SendMessage("ADManager", "VideoCallBack", R"({"adName":"load_msg","adResult":0})");
+    world.engine.Step();
+    EXPECT_EQ(messages, 1);
+    EXPECT_TRUE(world.audio.Paused()) << "the message ad took no hold, so it gives none back mid-video";
+    bridge.SendMessage("ADManager", "VideoCallBack", R"({"adName":"gift_mfzs","adResult":0})");
+    world.engine.Step();
+    EXPECT_EQ(video, std::vector<int>{0});
+    EXPECT_FALSE(world.audio.Paused()) << "the video gives its own hold back";
+}
+
 } // namespace

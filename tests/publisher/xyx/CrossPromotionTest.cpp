@@ -1,4 +1,5 @@
 #include "engine/assets/AssetDatabase.h"
+#include "engine/web/WebClient.h"
 #include "engine/web/WebResponse.h"
 #include "publisher/sdk/xyx/PushCache.h"
 #include "publisher/sdk/xyx/XyxManager.h"
@@ -108,6 +109,23 @@ TEST(CrossPromotionTest, OnlyWholePlausibleDownloadsAreCachedUnderAHashName) {
         }
     }
     std::filesystem::remove_all(root);
+}
+
+TEST(CrossPromotionTest, PromotionFilesAreFetchedOverHttpsOnly) {
+    PublisherTestWorld world;
+    const zx::PushCache cache(std::filesystem::temp_directory_path() / "blockbout-push-https");
+    engine::WebClient client;
+    for (const char* url : {"http://cdn.example.invalid/a.png?k=SECRETX", "file:///etc/passwd",
+                            "ftp://cdn.example.invalid/v.mp4", "https:/"}) {
+        std::optional<std::optional<std::filesystem::path>> done;
+        cache.Download(client, url, zx::XYXFileType::Image,
+                       [&done](std::optional<std::filesystem::path> stored) { done = stored; });
+        ASSERT_TRUE(done.has_value()) << url << ": refused at once, before any transfer could answer";
+        EXPECT_FALSE(done->has_value()) << url;
+    }
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "https only"));
+    EXPECT_FALSE(world.log.Contains("SECRETX"));
+    EXPECT_TRUE(zx::PushCache::IsSecureAddress("HTTPS://cdn.example.invalid/a.png"));
 }
 
 TEST(CrossPromotionTest, TheDesktopServiceServesTheBuiltInList) {

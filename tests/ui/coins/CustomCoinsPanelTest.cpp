@@ -30,7 +30,8 @@ private:
 
 /// A counter shown once on a container with the balance and, when given, the channel.
 struct ShownCounter {
-    ShownCounter(double coins, std::optional<bool> noAds) : balance(std::make_shared<MemoryBalance>(coins)) {
+    ShownCounter(double coins, std::optional<bool> noAds, bool loaded = true)
+        : balance(std::make_shared<MemoryBalance>(coins, loaded)) {
         container = engine::DiContainer::Create("coins");
         engine::SignalBusInstaller::Install(*container);
         Installer::DeclareSignals(*container);
@@ -73,6 +74,20 @@ TEST(CustomCoinsPanelTest, ANoAdsChannelTopsUpAnEmptyBalanceAndSavesOnEveryShow)
         counter.panel->ShowPanel(true);
         EXPECT_EQ(counter.balance->saves, 2 * c.saves) << label << ": the second show";
         EXPECT_DOUBLE_EQ(counter.balance->CoinsCount(), c.shown) << label << ": only an empty balance grows";
+    }
+}
+
+TEST(CustomCoinsPanelTest, ACounterShownBeforeTheProfileLoadsWaitsForItToTopUpOrSave) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Engine engine;
+    for (const double saved : {0.0, 500.0}) {
+        ShownCounter counter(0.0, true, false);
+        EXPECT_EQ(counter.balance->saves, 0) << "nothing is saved over the player's coins";
+        EXPECT_DOUBLE_EQ(counter.balance->CoinsCount(), 0.0);
+        counter.balance->Load(saved);
+        EXPECT_EQ(counter.balance->saves, 1);
+        EXPECT_DOUBLE_EQ(counter.balance->CoinsCount(), saved > 0.0 ? saved : 900000.0);
+        EXPECT_DOUBLE_EQ(counter.panel->ShowedCoins(), counter.balance->CoinsCount());
     }
 }
 
