@@ -6,15 +6,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/ui/UiMeshVertex.h"
 
 namespace engine {
 
 /// One corner of a UI triangle, in the pass's target pixels.
-struct UiVertex {
-    glm::vec2 position{0.0f};
-    glm::vec2 uv{0.0f};
-    Color color = Color::White;
-};
+using UiVertex = UiMeshVertex;
 
 /// The quad's own triangles when it has any; else the triangles of a UI quad with its fill applied (a
 /// horizontal or vertical fill shortens the rect, a radial fill becomes a fan from its pivot, a border nine
