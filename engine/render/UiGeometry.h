@@ -14,6 +14,8 @@ struct UiVertex {
     glm::vec2 position{0.0f};
     glm::vec2 uv{0.0f};
     Color color = Color::White;
+    /// Where the vertex lies across its quad's rect, 0..1 each way (what a gradient runs along).
+    glm::vec2 local{0.0f};
 };
 
 /// The triangles of a UI quad with its fill applied (a horizontal or vertical fill shortens the rect,

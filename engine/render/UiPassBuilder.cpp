@@ -187,6 +187,7 @@ void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float 
     quad.fillAmount = item.fillAmount;
     quad.fillOrigin = item.fillOrigin;
     quad.fillClockwise = item.fillClockwise;
+    quad.material = item.material;
     if (item.imageType == ImageType::Sliced && sprite->texture) {
         const glm::vec2 texels(static_cast<float>(sprite->texture->Width()),
                                static_cast<float>(sprite->texture->Height()));
@@ -213,6 +214,7 @@ void UiPassBuilder::AppendRawImage(const UiDrawItem& item, const Rect& rect, int
     quad.texture = texture != nullptr ? texture : sprites.White().texture.get();
     quad.uv = {item.uvRect.x, item.uvRect.y, item.uvRect.x + item.uvRect.width,
                item.uvRect.y + item.uvRect.height};
+    quad.material = item.material;
     quad.clip = clip;
     pass.items.emplace_back(quad);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -27,6 +28,22 @@ Canvas* Graphic::GetCanvas() const {
         }
     }
     return nullptr;
+}
+
+void Graphic::SetSharedMaterial(std::shared_ptr<Material> material) {
+    m_material = std::move(material);
+    m_ownMaterial = false;
+}
+
+Material* Graphic::GetMaterial() {
+    if (!m_ownMaterial) {
+        auto copy = m_material ? std::make_shared<Material>(*m_material)
+                               : std::make_shared<Material>(BuiltinShaders::kUiSprite);
+        copy->name = (m_material ? m_material->name : std::string("UI")) + " (Instance)";
+        m_material = std::move(copy);
+        m_ownMaterial = true;
+    }
+    return m_material.get();
 }
 
 Rect Graphic::DrawRect() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -21,9 +23,13 @@ public:
     /// Whether pointer raycasts can hit it.
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
-    /// The material the renderer draws it with; empty for the default UI material.
-    const std::string& MaterialKey() const { return m_materialKey; }
-    void SetMaterialKey(std::string key) { m_materialKey = std::move(key); }
+    /// The material it is drawn with (a gradient, for instance); null for the default UI material.
+    /// Graphics of one template may share it.
+    const std::shared_ptr<Material>& SharedMaterial() const { return m_material; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// The graphic's own copy of its material, made on first use from the shared one (from a plain UI
+    /// material when it has none), so changes touch this graphic only.
+    Material* GetMaterial();
     const Color& Tint() const { return m_tint; }
     void SetTint(const Color& tint) { m_tint = tint; }
 
@@ -47,7 +53,8 @@ private:
     Color m_color = Color::White;
     Color m_tint = Color::White;
     bool m_raycastTarget = true;
-    std::string m_materialKey;
+    std::shared_ptr<Material> m_material;
+    bool m_ownMaterial = false;
 };
 
 } // namespace engine

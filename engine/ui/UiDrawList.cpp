@@ -26,7 +26,7 @@ UiDrawItem MakeItem(const UiGraphicEntry& entry) {
     multiplier.a *= entry.group.alpha;
     item.color = graphic.GetColor() * multiplier;
     item.clip = entry.clip;
-    item.materialKey = graphic.MaterialKey();
+    item.material = graphic.SharedMaterial().get();
     item.textTint = multiplier;
     graphic.FillDrawItem(item);
     return item;

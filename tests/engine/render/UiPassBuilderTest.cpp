@@ -151,3 +151,33 @@ TEST_F(UiPassBuilderTest, SteadyTextIsLaidOutOnceAndMeasuredWithTheFonts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UiPassBuilderTest, ImagesCarryTheirMaterialAndACopyTouchesOneImageOnly) {
+    engine::Canvas& canvas = MakeCanvas("Strip", 0);
+    auto gradient = std::make_shared<engine::Material>("Gradient");
+    gradient->SetInt("_Colors", 2);
+    engine::Image& plain = MakeImage("Plain", canvas.GetTransform());
+    engine::Image& a = MakeImage("A", canvas.GetTransform());
+    engine::Image& b = MakeImage("B", canvas.GetTransform());
+    a.SetSharedMaterial(gradient);
+    b.SetSharedMaterial(gradient);
+    engine::Material* own = b.GetMaterial();
+    own->SetInt("_Colors", 3);
+    EXPECT_EQ(own->ShaderName(), "Gradient");
+    EXPECT_EQ(b.GetMaterial(), own) << "the copy is made once";
+    EXPECT_EQ(gradient->GetInt("_Colors"), 2);
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    std::vector<const engine::Material*> materials;
+    for (const engine::UiItem& item : frame.ui[0].items) {
+        materials.push_back(std::get<engine::UiQuad>(item).material);
+    }
+    EXPECT_EQ(materials, (std::vector<const engine::Material*>{nullptr, gradient.get(), own}));
+    // A graphic without a material gets a plain UI copy of its own.
+    EXPECT_EQ(plain.GetMaterial()->ShaderName(), "UI/Sprite");
+}
+
+} // namespace
