@@ -149,7 +149,7 @@ TEST(ResultTextsTest, BothLanguagesTranslateEveryKeyOfTheResultScreens) {
     ASSERT_TRUE(localization.LoadFile(std::string(BLOCKBOUT_CONTENT_DIR) + "/rewards/Localization.en.json"));
     ASSERT_TRUE(localization.LoadFile(std::string(BLOCKBOUT_CONTENT_DIR) + "/rewards/Localization.zh.json"));
     ASSERT_TRUE(localization.SelectLanguage("English"));
-    EXPECT_EQ(FormatText(localization.Get("result.level_complete"), 3.0), "LEVEL 3 COMPLETE");
+    EXPECT_EQ(FormatText(localization.Get("result.level"), 3.0), "LEVEL 3");
     ASSERT_TRUE(localization.SelectDeviceLanguage("zh_CN"));
     for (const char* key :
          {"result.victory", "result.next", "lose.try_again", "final.throw_again", "gift.title"}) {

@@ -39,7 +39,7 @@ TEST_F(ResultPanelTest, AWonLevelWithCoinsShowsItsTitleLevelAndCoinOfferSideBySi
     EXPECT_TRUE(Active("Rays"));
     EXPECT_TRUE(Active("WinGroup"));
     EXPECT_FALSE(Active("LoseGroup"));
-    EXPECT_EQ(TextOf("LevelWidget"), "LEVEL 1 COMPLETE");
+    EXPECT_EQ(TextOf("LevelWidget"), "LEVEL 1");
     EXPECT_TRUE(Active("MoneyWidget"));
     EXPECT_EQ(TextOf("Profit"), "100");
     EXPECT_EQ(TextOf("Times"), "x3");
