@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCommand.h"
+#include "engine/ui/UiMeshVertex.h"
 
 namespace engine {
 
@@ -125,6 +126,9 @@ struct UiQuad {
     int clip = -1;
     /// Group alpha multiplied into the colour.
     float alpha = 1.0f;
+    /// Triangles drawn in place of the rect when there are any: positions in pixels of the target, uv in
+    /// 0..1 of the uv region, colours as they are (times the group alpha). Fills and borders do not apply.
+    std::vector<UiMeshVertex> mesh{};
 };
 
 /// A laid-out text drawn with its top-left corner at a point.
@@ -160,7 +164,7 @@ struct RenderFrame {
     /// The screen's clear colour where no camera draws.
     Color screenClear = Color::Black;
     /// Render-texture work done before any camera draws, in order.
-    std::vector<TextureCommand> textureCommands;
+    std::vector<TextureCommand> textureCommands{};
 };
 
 } // namespace engine

@@ -148,6 +148,16 @@ void AppendSliced(const UiQuad& quad, const Color& color, std::vector<UiVertex>&
 }
 
 void AppendUiQuad(const UiQuad& quad, std::vector<UiVertex>& out) {
+    if (!quad.mesh.empty()) {
+        const glm::vec4& uv = quad.uv;
+        for (const UiMeshVertex& vertex : quad.mesh) {
+            out.push_back(
+                {vertex.position,
+                 {uv.x + (uv.z - uv.x) * vertex.uv.x, uv.y + (uv.w - uv.y) * vertex.uv.y},
+                 Color(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a * quad.alpha)});
+        }
+        return;
+    }
     const Color color(quad.color.r, quad.color.g, quad.color.b, quad.color.a * quad.alpha);
     const float amount = std::clamp(quad.fillAmount, 0.0f, 1.0f);
     if (quad.fill != UiFillMethod::None && amount <= 0.0f) {

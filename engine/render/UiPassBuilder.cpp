@@ -153,6 +153,9 @@ void UiPassBuilder::Append(const UiDrawList& list, const UiPassTargets& targets,
         }
         const PixelMap map{area.Min(), area.Size() / uiScreen};
         for (const UiDrawItem& item : batch.items) {
+            if (item.mesh && item.mesh->empty()) {
+                continue;
+            }
             const Rect rect = map.Apply(CornerBounds(item.corners));
             const int clip = AddClip(item.clip, map, pass);
             switch (item.kind) {
@@ -165,6 +168,13 @@ void UiPassBuilder::Append(const UiDrawList& list, const UiPassTargets& targets,
             case UiDrawKind::Text:
                 AppendText(item, rect, item.pixelScale * map.scale.y, clip, fonts, pass);
                 break;
+            }
+            if (item.mesh && item.kind != UiDrawKind::Text) {
+                UiQuad& quad = std::get<UiQuad>(pass.items.back());
+                for (UiMeshVertex vertex : *item.mesh) {
+                    vertex.position = map.Apply(vertex.position);
+                    quad.mesh.push_back(vertex);
+                }
             }
         }
         frame.ui.push_back(std::move(pass));

@@ -51,6 +51,19 @@ Rect Graphic::DrawRect() const {
     return rect != nullptr ? rect->GetRect() : Rect{};
 }
 
+bool Graphic::PopulateMesh(std::vector<UiMeshVertex>&) const {
+    return false;
+}
+
+void Graphic::AddRectMesh(std::vector<UiMeshVertex>& vertices) const {
+    const Rect rect = DrawRect();
+    const auto corner = [&](float u, float v) {
+        return UiMeshVertex{rect.Min() + glm::vec2(u, v) * rect.Size(), {u, v}, m_color};
+    };
+    vertices.insert(vertices.end(), {corner(0.0f, 0.0f), corner(0.0f, 1.0f), corner(1.0f, 1.0f),
+                                     corner(0.0f, 0.0f), corner(1.0f, 1.0f), corner(1.0f, 0.0f)});
+}
+
 void Graphic::OnEnable() {
     UiSystem::NotifyLayoutChanged();
 }

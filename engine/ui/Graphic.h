@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
+#include "engine/ui/UiMeshVertex.h"
 
 namespace engine {
 
@@ -42,6 +44,13 @@ public:
     virtual Rect DrawRect() const;
     /// Writes its kind-specific fields (sprite, texture, text) into a draw item.
     virtual void FillDrawItem(UiDrawItem& item) const = 0;
+    /// Geometry of its own: a graphic that returns true draws these triangles (a list, three corners
+    /// each, in local rect space) in place of its rect, textured as its kind is; none draws nothing while
+    /// the graphic still takes pointer hits. The graphic's colour is not applied on top.
+    virtual bool PopulateMesh(std::vector<UiMeshVertex>& vertices) const;
+    /// The draw rect as two triangles, uv 0..1 across it, in the graphic's colour: where a graphic's own
+    /// geometry starts from.
+    void AddRectMesh(std::vector<UiMeshVertex>& vertices) const;
 
 protected:
     Graphic() = default;

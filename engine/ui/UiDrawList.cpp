@@ -29,6 +29,13 @@ UiDrawItem MakeItem(const UiGraphicEntry& entry) {
     item.material = graphic.SharedMaterial().get();
     item.textTint = multiplier;
     graphic.FillDrawItem(item);
+    if (std::vector<UiMeshVertex> vertices; graphic.PopulateMesh(vertices)) {
+        for (UiMeshVertex& vertex : vertices) {
+            vertex.position = glm::vec2(world * glm::vec4(vertex.position, 0.0f, 1.0f));
+            vertex.color = vertex.color * multiplier;
+        }
+        item.mesh = std::move(vertices);
+    }
     return item;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageTypes.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiMeshVertex.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ struct UiDrawItem {
     const Material* material = nullptr;
     /// Canvas units to screen pixels at the graphic (its world scale), so text is laid out at the size drawn.
     float pixelScale = 1.0f;
+    /// The graphic's own triangles on the screen, with tint and group alpha applied, when it makes any
+    /// (an image or raw image draws them in place of its rect; none draws nothing).
+    std::optional<std::vector<UiMeshVertex>> mesh{};
 
     // Image.
     std::string spriteKey;

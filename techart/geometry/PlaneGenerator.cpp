@@ -27,7 +27,7 @@ std::string PlaneName(const glm::vec2& size) {
 } // namespace
 
 static const auto s_registration =
-    engine::TypeRegistration<PlaneGenerator>("PlaneGenerator").Base<engine::Behaviour>();
+    engine::TypeRegistration<PlaneGenerator>("PlaneGenerator").Base<ExtendedBehaviour>();
 
 const engine::FieldRegistration<PlaneGenerator> PlaneGenerator::s_fields =
     engine::FieldRegistration<PlaneGenerator>()
@@ -39,6 +39,10 @@ const engine::FieldRegistration<PlaneGenerator> PlaneGenerator::s_fields =
         .Field("usePerlinNoise", &PlaneGenerator::usePerlinNoise)
         .Field("perlinNoiseScale", &PlaneGenerator::perlinNoiseScale)
         .Field("perlinNoiseOffset", &PlaneGenerator::perlinNoiseOffset);
+
+PlaneGenerator::PlaneGenerator() {
+    AddMenuCommand("Generate", [this] { Generate(); });
+}
 
 void PlaneGenerator::Awake() {
     Validate();

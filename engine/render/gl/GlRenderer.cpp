@@ -173,11 +173,14 @@ void GlRenderer::RunTextureCommands(const std::vector<TextureCommand>& commands)
                 command.material->GetVector("_Texture_ST", glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
             quad.rect = Rect((0.5f + st.x - st.z * 0.5f) * size.x, (0.5f + st.y - st.w * 0.5f) * size.y,
                              st.z * size.x, st.w * size.y);
-            quad.color = command.material->GetColor("_Color", Color::White);
+            // The source is premultiplied; the tint is not, so it is premultiplied here.
+            const Color tint = command.material->GetColor("_Color", Color::White);
+            quad.color = Color(tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a);
         }
         UiPass pass;
         pass.items.emplace_back(quad);
-        m_drawCalls += m_ui.Draw({&pass}, whole, m_cache, stamp);
+        m_drawCalls += m_ui.Draw({&pass}, whole, m_cache,
+                                 stamp ? GlUiPainter::Blend::Premultiplied : GlUiPainter::Blend::Replace);
     }
 }
 

@@ -50,7 +50,7 @@ bool GlUiPainter::Init() {
 }
 
 std::size_t GlUiPainter::Draw(const std::vector<const UiPass*>& passes, const Rect& area,
-                              GlResourceCache& cache, bool blend) {
+                              GlResourceCache& cache, Blend blend) {
     m_cache = &cache;
     m_area = area;
     m_drawCalls = 0;
@@ -58,11 +58,12 @@ std::size_t GlUiPainter::Draw(const std::vector<const UiPass*>& passes, const Re
                static_cast<GLsizei>(area.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (blend) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
+    if (blend == Blend::Replace) {
         glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
     }
     glEnable(GL_SCISSOR_TEST);
     glBindVertexArray(m_vertexArray);

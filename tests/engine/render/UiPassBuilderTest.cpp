@@ -6,12 +6,32 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRegistry.h"
+#include "engine/render/UiGeometry.h"
 #include "engine/ui/FontTextMeasurer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
+
+/// An image that makes its own geometry: its rect with the top corners red, or nothing at all.
+class MeshImage : public engine::Image {
+public:
+    bool invisible = false;
+
+    bool PopulateMesh(std::vector<engine::UiMeshVertex>& vertices) const override {
+        if (invisible) {
+            return true;
+        }
+        AddRectMesh(vertices);
+        for (engine::UiMeshVertex& vertex : vertices) {
+            if (vertex.uv.y > 0.5f) {
+                vertex.color = engine::Color::Red;
+            }
+        }
+        return true;
+    }
+};
 
 /// A 1080 x 1920 UI drawn on a 540 x 960 screen, so every UI pixel is half a screen pixel.
 class UiPassBuilderTest : public uitest::UiFixture {
@@ -124,6 +144,31 @@ TEST_F(UiPassBuilderTest, ItemsLandInScreenPixelsWithSpritesFillsAndClips) {
         warnings += entry.message.find("ui/none") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(warnings, 1) << "an unknown sprite is reported once, not every frame";
+}
+
+TEST_F(UiPassBuilderTest, GraphicsDrawTheirOwnTrianglesOrNothing) {
+    engine::Canvas& canvas = MakeCanvas();
+    auto* shaded =
+        MakeRect("Shaded", canvas.GetTransform(), {200, 100}).GetGameObject().AddComponent<MeshImage>();
+    shaded->SetColor(engine::Color::Blue);
+    MakeRect("Hidden", canvas.GetTransform()).GetGameObject().AddComponent<MeshImage>()->invisible = true;
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    ASSERT_EQ(frame.ui[0].items.size(), 1u) << "a graphic with no triangles draws nothing";
+    const auto& quad = std::get<engine::UiQuad>(frame.ui[0].items[0]);
+    ASSERT_EQ(quad.mesh.size(), 6u);
+    // The rect runs 440..640 by 910..1010 in UI pixels: half that on the screen.
+    EXPECT_EQ(quad.mesh[0].position, glm::vec2(220.0f, 455.0f));
+    EXPECT_EQ(quad.mesh[2].position, glm::vec2(320.0f, 505.0f));
+    EXPECT_EQ(quad.mesh[0].color, engine::Color::Blue);
+    EXPECT_EQ(quad.mesh[1].color, engine::Color::Red);
+
+    std::vector<engine::UiVertex> triangles;
+    engine::AppendUiQuad(quad, triangles);
+    ASSERT_EQ(triangles.size(), 6u);
+    EXPECT_EQ(triangles[2].color, engine::Color::Red);
+    EXPECT_EQ(triangles[2].uv, glm::vec2(1.0f, 1.0f));
 }
 
 TEST_F(UiPassBuilderTest, SteadyTextIsLaidOutOnceAndMeasuredWithTheFonts) {
