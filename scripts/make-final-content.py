@@ -76,7 +76,7 @@ def ui(name, transform, components=None, children=None, oid=None, active=True):
 def image(sprite="builtin/rounded", colour=WHITE, kind="Sliced", raycast=False, material=None, extra=None):
     fields = {"sprite": sprite, "type": kind, "color": colour, "raycastTarget": raycast}
     if material:
-        fields["material"] = material
+        fields["material"] = {"shader": material}
     fields.update(extra or {})
     return {"type": "Image", "fields": fields}
 

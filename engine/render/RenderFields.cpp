@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialDescription.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,22 +17,6 @@
 
 namespace engine {
 namespace {
-
-/// A material as a file writes it: a shader and its main colour, plus the voxel blend values.
-struct MaterialDescription {
-    std::string shader = "Lit/VertexColor";
-    Color color = Color::White;
-    Color colorStart = Color::White;
-    float transition = 0.0f;
-};
-
-std::shared_ptr<Material> MakeMaterial(const MaterialDescription& description) {
-    auto material = std::make_shared<Material>(description.shader);
-    material->SetColor("_BaseColor", description.color);
-    material->SetColor("ColorStart", description.colorStart);
-    material->SetFloat("Transition", description.transition);
-    return material;
-}
 
 const EnumRegistration<CameraClear> kClearNames({{"SolidColor", CameraClear::SolidColor},
                                                  {"DepthOnly", CameraClear::DepthOnly},
@@ -80,9 +65,8 @@ const auto kRendererFields = FieldRegistration<Renderer>().Property<bool>(
     "castShadows", [](Renderer& renderer, const bool& casting) { renderer.SetShadowCasting(casting); });
 
 const auto kMeshRendererFields = FieldRegistration<MeshRenderer>().Property<MaterialDescription>(
-    "material", [](MeshRenderer& renderer, const MaterialDescription& d) {
-        renderer.SetSharedMaterial(MakeMaterial(d));
-    });
+    "material",
+    [](MeshRenderer& renderer, const MaterialDescription& d) { renderer.SetSharedMaterial(d.Make()); });
 
 const auto kSkinnedMeshRendererFields =
     FieldRegistration<SkinnedMeshRenderer>()
@@ -98,7 +82,7 @@ const auto kSkinnedMeshRendererFields =
             [](SkinnedMeshRenderer& renderer, const std::vector<MaterialDescription>& descriptions) {
                 std::vector<std::shared_ptr<Material>> materials;
                 for (const MaterialDescription& description : descriptions) {
-                    materials.push_back(MakeMaterial(description));
+                    materials.push_back(description.Make());
                 }
                 renderer.SetSharedMaterials(std::move(materials));
             });

@@ -222,13 +222,13 @@ void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float 
     quad.fillAmount = item.fillAmount;
     quad.fillOrigin = item.fillOrigin;
     quad.fillClockwise = item.fillClockwise;
+    quad.material = item.material;
     if (item.imageType == ImageType::Sliced && sprite->texture) {
         const glm::vec2 texels(static_cast<float>(sprite->texture->Width()),
                                static_cast<float>(sprite->texture->Height()));
         quad.border = sprite->border * item.pixelScale * pixelScale;
         quad.borderUv = sprite->border / glm::vec4(texels, texels);
     }
-    quad.material = item.material.get();
     quad.rotation = rotation;
     quad.clip = clip;
     pass.items.emplace_back(quad);
@@ -250,6 +250,7 @@ void UiPassBuilder::AppendRawImage(const UiDrawItem& item, const Rect& rect, int
     quad.texture = texture != nullptr ? texture : sprites.White().texture.get();
     quad.uv = {item.uvRect.x, item.uvRect.y, item.uvRect.x + item.uvRect.width,
                item.uvRect.y + item.uvRect.height};
+    quad.material = item.material;
     quad.clip = clip;
     pass.items.emplace_back(quad);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/BuiltinShaders.h"
-#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -31,24 +30,20 @@ Canvas* Graphic::GetCanvas() const {
     return nullptr;
 }
 
-void Graphic::SetMaterialKey(std::string key) {
-    m_materialKey = std::move(key);
-    SetMaterial(m_materialKey.empty() ? nullptr : std::make_shared<Material>(m_materialKey));
-}
-
-void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+void Graphic::SetSharedMaterial(std::shared_ptr<Material> material) {
     m_material = std::move(material);
-    m_ownsMaterial = false;
+    m_ownMaterial = false;
 }
 
-Material& Graphic::InstanceMaterial() {
-    if (!m_ownsMaterial) {
-        m_material = m_material != nullptr
-                         ? std::make_shared<Material>(*m_material)
-                         : std::make_shared<Material>(std::string(BuiltinShaders::kUiSprite));
-        m_ownsMaterial = true;
+Material* Graphic::GetMaterial() {
+    if (!m_ownMaterial) {
+        auto copy = m_material ? std::make_shared<Material>(*m_material)
+                               : std::make_shared<Material>(BuiltinShaders::kUiSprite);
+        copy->name = (m_material ? m_material->name : std::string("UI")) + " (Instance)";
+        m_material = std::move(copy);
+        m_ownMaterial = true;
     }
-    return *m_material;
+    return m_material.get();
 }
 
 Rect Graphic::DrawRect() const {

@@ -7,12 +7,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UiMeshVertex.h"
 
 namespace engine {
 
 class Canvas;
-class Material;
 class RectTransform;
 struct UiDrawItem;
 
@@ -25,17 +25,13 @@ public:
     /// Whether pointer raycasts can hit it.
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
-    /// The shader the renderer draws it with; empty for the default UI material. Setting a key gives
-    /// the graphic a fresh material of that shader.
-    const std::string& MaterialKey() const { return m_materialKey; }
-    void SetMaterialKey(std::string key);
-    /// The material drawn with, or null for the default UI material; it may be shared with others.
-    const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
-    void SetMaterial(std::shared_ptr<Material> material);
-    /// The graphic's own copy of its material (of the default UI shader when it has none), made on the
-    /// first call and kept, so setting its properties touches no other graphic and repeated calls copy
-    /// nothing more.
-    Material& InstanceMaterial();
+    /// The material it is drawn with (a gradient, for instance); null for the default UI material.
+    /// Graphics of one template may share it.
+    const std::shared_ptr<Material>& SharedMaterial() const { return m_material; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// The graphic's own copy of its material, made on first use from the shared one (from a plain UI
+    /// material when it has none), so changes touch this graphic only.
+    Material* GetMaterial();
     const Color& Tint() const { return m_tint; }
     void SetTint(const Color& tint) { m_tint = tint; }
 
@@ -66,9 +62,8 @@ private:
     Color m_color = Color::White;
     Color m_tint = Color::White;
     bool m_raycastTarget = true;
-    std::string m_materialKey;
     std::shared_ptr<Material> m_material;
-    bool m_ownsMaterial = false;
+    bool m_ownMaterial = false;
 };
 
 } // namespace engine

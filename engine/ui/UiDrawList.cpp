@@ -26,8 +26,7 @@ UiDrawItem MakeItem(const UiGraphicEntry& entry) {
     multiplier.a *= entry.group.alpha;
     item.color = graphic.GetColor() * multiplier;
     item.clip = entry.clip;
-    item.materialKey = graphic.MaterialKey();
-    item.material = graphic.GetMaterial();
+    item.material = graphic.SharedMaterial().get();
     item.textTint = multiplier;
     graphic.FillDrawItem(item);
     if (std::vector<UiMeshVertex> vertices; graphic.PopulateMesh(vertices)) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,14 +10,13 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageTypes.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiMeshVertex.h"
 
 namespace engine {
-
-class Material;
 
 /// What kind of graphic a draw item is.
 enum class UiDrawKind { Image, RawImage, Text };
@@ -35,9 +33,8 @@ struct UiDrawItem {
     Color color = Color::White;
     /// Scissor in screen pixels from masks above it; none when unclipped.
     std::optional<Rect> clip;
-    std::string materialKey;
-    /// The graphic's material (a gradient, say); null for the default UI material.
-    std::shared_ptr<const Material> material;
+    /// The graphic's material; null for the default one. It lives while the graphic does.
+    const Material* material = nullptr;
     /// Canvas units to screen pixels at the graphic (its world scale), so text is laid out at the size drawn.
     float pixelScale = 1.0f;
     /// The graphic's own triangles on the screen, with tint and group alpha applied, when it makes any

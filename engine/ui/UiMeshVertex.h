@@ -13,6 +13,9 @@ struct UiMeshVertex {
     glm::vec2 position{0.0f};
     glm::vec2 uv{0.0f};
     Color color = Color::White;
+    /// Where the corner lies across its quad's rect, 0..1 each way, as a gradient material reads it; the
+    /// painter fills it in.
+    glm::vec2 local{0.0f};
 };
 
 } // namespace engine

@@ -86,13 +86,16 @@ constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
 uniform mat4 uProjection;
 out vec4 vColor;
 out vec2 vUv;
+out vec2 vLocal;
 
 void main() {
     vColor = aColor;
     vUv = aUv;
+    vLocal = aLocal;
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -125,6 +128,9 @@ float LightReaching() {
 #endif
 #endif
 #ifdef GRADIENT
+#ifndef MESH
+in vec2 vLocal;
+#endif
 uniform vec4 uColors[8];
 uniform float uColorTimes[8];
 uniform float uAlphas[8];
@@ -172,7 +178,12 @@ float GradientAlpha(float t) {
 void main() {
     vec4 color = texture(uMainTex, vUv) * vColor;
 #ifdef GRADIENT
+    // Meshes run the gradient along their first uv; UI quads across their rect, whatever sprite they show.
+#ifdef MESH
     float t = clamp(vUv.x, 0.0, 1.0);
+#else
+    float t = clamp(vLocal.x, 0.0, 1.0);
+#endif
     color *= vec4(GradientColor(t), GradientAlpha(t));
 #endif
 #ifdef MESH

@@ -43,6 +43,8 @@ bool GlUiPainter::Init() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, local)));
     glBindVertexArray(0);
     return true;
 }
@@ -76,7 +78,12 @@ std::size_t GlUiPainter::Draw(const std::vector<const UiPass*>& passes, const Re
         for (const UiItem& item : pass->items) {
             if (const auto* quad = std::get_if<UiQuad>(&item)) {
                 Add({quad->texture, quad->material, quad->clip}, *pass);
+                const std::size_t first = m_vertices.size();
                 AppendUiQuad(*quad, m_vertices);
+                const glm::vec2 size = glm::max(quad->rect.Size(), glm::vec2(1e-6f));
+                for (std::size_t v = first; v < m_vertices.size(); ++v) {
+                    m_vertices[v].local = (m_vertices[v].position - quad->rect.Min()) / size;
+                }
                 continue;
             }
             const auto& text = std::get<UiText>(item);

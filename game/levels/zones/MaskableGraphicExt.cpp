@@ -12,7 +12,7 @@ void MaskableGraphicExt::SetupBgGradient(engine::Graphic& graphic, int levelInde
 }
 
 void MaskableGraphicExt::SetupBgGradient(engine::Graphic& graphic, const ZonesConfig::ZoneItem& zoneItem) {
-    MaterialExtension::SetGradient(graphic.InstanceMaterial(), zoneItem.CellBgGradient);
+    MaterialExtension::SetGradient(*graphic.GetMaterial(), zoneItem.CellBgGradient);
 }
 
 } // namespace game

@@ -198,12 +198,13 @@ TEST_F(UiPassBuilderTest, SteadyTextIsLaidOutOnceAndMeasuredWithTheFonts) {
 
 } // namespace
 
-TEST_F(UiPassBuilderTest, ATurnedImageKeepsItsSizeAndTurnAndAGraphicsMaterialRidesAlong) {
+namespace {
+
+TEST_F(UiPassBuilderTest, ATurnedImageKeepsItsSizeAndTurn) {
     engine::Canvas& canvas = MakeCanvas();
     engine::Image& handle = MakeImage("Handle", canvas.GetTransform(), {200, 40});
     handle.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    handle.SetMaterialKey("Gradient");
-    engine::Image& plain = MakeImage("Plain", canvas.GetTransform(), {200, 40});
+    MakeImage("Plain", canvas.GetTransform(), {200, 40});
 
     const engine::RenderFrame frame = Frame();
     ASSERT_EQ(frame.ui.size(), 1u);
@@ -211,16 +212,34 @@ TEST_F(UiPassBuilderTest, ATurnedImageKeepsItsSizeAndTurnAndAGraphicsMaterialRid
     EXPECT_NEAR(turned.rotation, 1.5707963f, 1e-4f);
     EXPECT_NEAR(turned.rect.width, 100.0f, 1e-3f) << "its own width, not its bounds";
     EXPECT_NEAR(turned.rect.height, 20.0f, 1e-3f);
-    ASSERT_NE(turned.material, nullptr);
-    EXPECT_EQ(turned.material->ShaderName(), "Gradient");
     const auto& unturned = std::get<engine::UiQuad>(frame.ui[0].items[1]);
     EXPECT_FLOAT_EQ(unturned.rotation, 0.0f);
-    EXPECT_EQ(unturned.material, nullptr);
-
-    engine::Material& own = plain.InstanceMaterial();
-    EXPECT_EQ(&plain.InstanceMaterial(), &own) << "the own copy is made once";
-    engine::Material& copy = handle.InstanceMaterial();
-    copy.SetInt("_Colors", 3);
-    EXPECT_EQ(handle.GetMaterial()->GetInt("_Colors"), 3);
-    EXPECT_EQ(copy.ShaderName(), "Gradient") << "the copy keeps the shader";
 }
+
+TEST_F(UiPassBuilderTest, ImagesCarryTheirMaterialAndACopyTouchesOneImageOnly) {
+    engine::Canvas& canvas = MakeCanvas("Strip", 0);
+    auto gradient = std::make_shared<engine::Material>("Gradient");
+    gradient->SetInt("_Colors", 2);
+    engine::Image& plain = MakeImage("Plain", canvas.GetTransform());
+    engine::Image& a = MakeImage("A", canvas.GetTransform());
+    engine::Image& b = MakeImage("B", canvas.GetTransform());
+    a.SetSharedMaterial(gradient);
+    b.SetSharedMaterial(gradient);
+    engine::Material* own = b.GetMaterial();
+    own->SetInt("_Colors", 3);
+    EXPECT_EQ(own->ShaderName(), "Gradient");
+    EXPECT_EQ(b.GetMaterial(), own) << "the copy is made once";
+    EXPECT_EQ(gradient->GetInt("_Colors"), 2);
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    std::vector<const engine::Material*> materials;
+    for (const engine::UiItem& item : frame.ui[0].items) {
+        materials.push_back(std::get<engine::UiQuad>(item).material);
+    }
+    EXPECT_EQ(materials, (std::vector<const engine::Material*>{nullptr, gradient.get(), own}));
+    // A graphic without a material gets a plain UI copy of its own.
+    EXPECT_EQ(plain.GetMaterial()->ShaderName(), "UI/Sprite");
+}
+
+} // namespace

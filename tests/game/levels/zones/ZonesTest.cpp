@@ -256,9 +256,9 @@ TEST_F(ZonesTest, TheZoneStripShowsTheZonesAndTheLevelsAroundTheCurrentOneWithFl
     ZonesWidgetLevelCell* coming = strip->m_zonesWidgetLevelCells[4].Get();
     EXPECT_TRUE(coming->m_nextLevelBgImage->GetGameObject().ActiveSelf());
     EXPECT_EQ(coming->m_levelText->GetColor(), coming->m_levelTextColorNext);
-    EXPECT_EQ(coming->m_nextLevelBgImage->GetMaterial(), nullptr) << "coming levels stay uncoloured";
+    EXPECT_EQ(coming->m_nextLevelBgImage->SharedMaterial(), nullptr) << "coming levels stay uncoloured";
 
-    const engine::Material* colour = current->m_currentLevelBgImage->GetMaterial().get();
+    const engine::Material* colour = current->m_currentLevelBgImage->SharedMaterial().get();
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->GetColor("_Color0"), engine::Color::Red);
 
@@ -344,17 +344,17 @@ TEST_F(ZonesTest, AGradientFillsItsSlotsAndAStripSetUpAgainKeepsOneMaterialCopy)
     auto shared = std::make_shared<engine::Material>("Gradient");
     engine::Image* a = Ui("A")->AddComponent<engine::Image>();
     engine::Image* b = Ui("B")->AddComponent<engine::Image>();
-    a->SetMaterial(shared);
-    b->SetMaterial(shared);
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
     MaskableGraphicExt::SetupBgGradient(*a, 0, *m_zones);
-    const engine::Material* copy = a->GetMaterial().get();
+    const engine::Material* copy = a->SharedMaterial().get();
     MaskableGraphicExt::SetupBgGradient(*a, 15, *m_zones);
-    EXPECT_EQ(a->GetMaterial().get(), copy) << "one copy per graphic";
+    EXPECT_EQ(a->SharedMaterial().get(), copy) << "one copy per graphic";
     EXPECT_NE(copy, shared.get());
     EXPECT_FALSE(shared->HasProperty("_Colors")) << "the template's material is left alone";
-    EXPECT_EQ(b->GetMaterial(), shared);
+    EXPECT_EQ(b->SharedMaterial(), shared);
     MaskableGraphicExt::SetupBgGradient(*b, 9000, *m_zones);
-    EXPECT_EQ(b->GetMaterial()->GetColor("_Color0"), engine::Color::Red) << "the endless zone's gradient";
+    EXPECT_EQ(b->SharedMaterial()->GetColor("_Color0"), engine::Color::Red) << "the endless zone's gradient";
 }
 
 } // namespace
