@@ -61,6 +61,8 @@
 namespace app {
 namespace {
 
+/// The built-in resource that marks a content root as the game's: its start-up pipeline reads it first.
+constexpr const char* kStartupResource = "CoreLoaderConfigs";
 /// A headless run with no end condition stops after this many frames.
 constexpr int kDefaultHeadlessFrames = 300;
 /// The built-in resource of the panel manager's template.
@@ -205,24 +207,32 @@ bool GameRunner::Start(std::string& error) {
         container.Bind<engine::InputSystem>().FromInstance(
             std::shared_ptr<engine::InputSystem>(input, [](engine::InputSystem*) {}));
     });
-    // The UI framework installs like a component installer on the application-wide context, with the
-    // panel manager's template (its UI camera, layers root and start panels).
-    auto uiManagerTemplate = m_assets->LoadResource<engine::ObjectTemplate>(kUiManagerResource);
-    if (!uiManagerTemplate) {
-        engine::Log::Error(
-            std::string("blockbout: no template resource '") + kUiManagerResource +
-            "' in the catalog; a bare panel manager without UI camera or start panels is made");
+    if (m_assets->Catalog().FindResource(kStartupResource) == nullptr) {
+        // A content root without the game's start-up (the tech-art rigs, for one) opens its first scene as
+        // it is, with the application's services but no start-up pipeline, UI framework or publisher side.
+        holder.EnsureInstalled();
+        holder.WatchScenes(scenes);
+        scenes.LoadSceneAsync(0);
+    } else {
+        // The UI framework installs like a component installer on the application-wide context, with the
+        // panel manager's template (its UI camera, layers root and start panels).
+        auto uiManagerTemplate = m_assets->LoadResource<engine::ObjectTemplate>(kUiManagerResource);
+        if (!uiManagerTemplate) {
+            engine::Log::Error(
+                std::string("blockbout: no template resource '") + kUiManagerResource +
+                "' in the catalog; a bare panel manager without UI camera or start panels is made");
+        }
+        holder.Project().ComponentInstallers().push_back(std::make_shared<ui::Installer>(
+            std::move(uiManagerTemplate), m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
+        // The platform side does not exist on the desktop: a simulated one answers the publisher's calls.
+        publisher::SimulatedPlatformSettings publisherSettings;
+        publisherSettings.channel = m_options.channel;
+        publisher::PublisherAppSetup::Install(
+            *m_engine, publisherSettings,
+            {m_platform.get(), m_input.get(), audio.SharedMixer().get(), m_store.get()});
+        framework::ApplicationStart::Run(holder, scenes);
+        m_startupOutcome = holder.Container().TryResolve<framework::StartupOutcome>();
     }
-    holder.Project().ComponentInstallers().push_back(std::make_shared<ui::Installer>(
-        std::move(uiManagerTemplate), m_assets->LoadResource<ui::CoreUIConfig>("CoreUIConfig")));
-    // The platform side does not exist on the desktop: a simulated one answers the publisher's calls.
-    publisher::SimulatedPlatformSettings publisherSettings;
-    publisherSettings.channel = m_options.channel;
-    publisher::PublisherAppSetup::Install(
-        *m_engine, publisherSettings,
-        {m_platform.get(), m_input.get(), audio.SharedMixer().get(), m_store.get()});
-    framework::ApplicationStart::Run(holder, scenes);
-    m_startupOutcome = holder.Container().TryResolve<framework::StartupOutcome>();
     // The framework's debug tools join the console once the first scene is there.
     auto firstLoad = std::make_shared<engine::EventHandlerId>(0);
     *firstLoad = scenes.sceneLoaded.Add([&scenes, &holder, firstLoad](engine::Scene, engine::LoadSceneMode) {

@@ -24,7 +24,7 @@ class Engine;
 class InputSystem;
 class KeyValueStore;
 class Platform;
-class Renderer;
+class RenderBackend;
 class WebClient;
 class Window;
 } // namespace engine
@@ -79,7 +79,7 @@ private:
     Options m_options;
     std::unique_ptr<engine::Engine> m_engine;
     std::unique_ptr<engine::Window> m_window;
-    std::unique_ptr<engine::Renderer> m_renderer;
+    std::unique_ptr<engine::RenderBackend> m_renderer;
     std::unique_ptr<engine::InputSystem> m_input;
     std::shared_ptr<engine::Platform> m_platform;
     std::shared_ptr<engine::KeyValueStore> m_store;

@@ -25,15 +25,25 @@ namespace {
 constexpr int kPersons = 6;
 constexpr int kCubesPerPerson = 600;
 
-/// Six voxel persons standing in a row with a HUD: what a fight level shows.
+/// Six voxel persons standing in a row on a ground slab, with a HUD: what a fight level shows. With
+/// shadows the light casts theirs onto the ground.
 struct FightScene {
     std::vector<Material> materials;
+    Mesh cube = Mesh::Cube();
+    Material ground{"Lit/VertexColor"};
     FontLibrary fonts;
     TextLayout level;
     TextLayout coins;
     RenderFrame frame;
 
-    FightScene() : materials(kPersons, Material("Voxel/Instanced")) {
+    explicit FightScene(bool shadows = false) : materials(kPersons, Material("Voxel/Instanced")) {
+        frame.light.shadows = shadows;
+        ground.SetColor("_BaseColor", Color(0.55f, 0.75f, 0.45f, 1.0f));
+        // The ground only receives, as a level's floor does.
+        MeshDraw floor{&cube, &ground,
+                       glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.4f, 0.0f}), {30, 0.2f, 30})};
+        floor.castShadows = false;
+        frame.meshes.push_back(floor);
         fonts.AddDefaultFaces();
         auto coin = std::make_shared<Texture2D>(32, 32, Color32(255, 200, 0, 255));
         fonts.SetSpriteSheet(SpriteAtlas::Build({{"coin", coin}}));
@@ -83,6 +93,7 @@ struct FightScene {
     }
 };
 
+/// Frames of the fight scene in a 540 x 960 window; the argument is the shadow map's size (0: no shadows).
 void GlFrameSixPersonsWithHud(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     WindowSettings settings;
@@ -100,7 +111,10 @@ void GlFrameSixPersonsWithHud(benchmark::State& state) {
         state.SkipWithError("the renderer does not start");
         return;
     }
-    FightScene scene;
+    FightScene scene(state.range(0) != 0);
+    if (state.range(0) != 0) {
+        renderer->SetShadowMapSize(static_cast<int>(state.range(0)));
+    }
     float time = 0.0f;
     for (auto _ : state) {
         scene.Animate(time += 0.016f);
@@ -112,7 +126,14 @@ void GlFrameSixPersonsWithHud(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = static_cast<double>(renderer->DrawCalls());
 }
-BENCHMARK(GlFrameSixPersonsWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(GlFrameSixPersonsWithHud)
+    ->ArgName("shadowMap")
+    ->Arg(0)
+    ->Arg(1024)
+    ->Arg(2048)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 void NullFrameSixPersonsWithHud(benchmark::State& state) {
     Log::SetConsoleEnabled(false);

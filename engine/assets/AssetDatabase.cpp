@@ -12,6 +12,7 @@ namespace engine {
 
 AssetDatabase::AssetDatabase(std::filesystem::path contentDir, std::string catalogFile)
     : m_lifetime(std::make_shared<int>(0)), m_self(m_lifetime, this) {
+    SetExceptionHandler(nullptr);
     m_catalog = AssetCatalog::Load(contentDir, std::move(catalogFile), m_catalogProblems);
     for (const ContentProblem& problem : m_catalogProblems) {
         Log::Error("AssetDatabase: " + problem.ToString());
@@ -46,6 +47,29 @@ AssetOperationHandle AssetDatabase::LoadAssetAsync(std::string_view key, const T
         ReportRequestedTypes(*operation);
     }
     return AssetOperationHandle(operation);
+}
+
+AssetHandle<AssetDownloadSize> AssetDatabase::GetDownloadSizeAsync(std::string_view key) {
+    std::shared_ptr<AssetOperation> operation = NewOperation(std::string(key));
+    operation->m_work = [this](AssetOperation& self) {
+        if (m_catalog.Find(self.Key()) == nullptr) {
+            Fail(self, "no asset at '" + self.Key() + "' in " + m_catalog.CatalogFile() +
+                           ", so it has no download size");
+            return;
+        }
+        Succeed(self, AssetObject::From(std::make_shared<AssetDownloadSize>()));
+    };
+    m_pending.push_back(operation);
+    return AssetHandle<AssetDownloadSize>(AssetOperationHandle(operation));
+}
+
+void AssetDatabase::SetExceptionHandler(ExceptionHandler handler) {
+    if (!handler) {
+        handler = [](const AssetOperationHandle&, const std::string& reason) {
+            Log::Error("AssetDatabase: " + reason);
+        };
+    }
+    m_exceptionHandler = std::move(handler);
 }
 
 AssetOperationHandle AssetDatabase::LoadAssetsAsync(std::string_view label) {
@@ -319,8 +343,8 @@ void AssetDatabase::Fail(AssetOperation& operation, std::string reason, bool rep
     operation.m_status = AssetStatus::Failed;
     operation.m_error = std::move(reason);
     operation.m_requestedTypes.clear();
-    if (report) {
-        Log::Error("AssetDatabase: " + operation.m_error);
+    if (report && m_exceptionHandler) {
+        m_exceptionHandler(AssetOperationHandle(operation.shared_from_this()), operation.m_error);
     }
     ScheduleCompletion(operation.shared_from_this());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetDownloadSize.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetListHandle.h"
 #include "engine/assets/AssetLoader.h"
@@ -89,6 +90,17 @@ public:
     }
     /// Bytes still to download before the key loads: content is local, so always 0.
     std::int64_t DownloadSize(std::string_view) const { return 0; }
+    /// The same as a request answered on a later update: it fails (through the exception handler) when the
+    /// key names no asset of the catalog.
+    AssetHandle<AssetDownloadSize> GetDownloadSizeAsync(std::string_view key);
+
+    /// What the database does with a failed operation and its reason; by default it logs the reason as an
+    /// error. A check may put its own in for a while and then restore the one it found.
+    using ExceptionHandler =
+        std::function<void(const AssetOperationHandle& operation, const std::string& reason)>;
+    const ExceptionHandler& GetExceptionHandler() const { return m_exceptionHandler; }
+    /// A null handler puts the logging one back.
+    void SetExceptionHandler(ExceptionHandler handler);
 
     int Order() const override { return -1000; }
     void Update(const Time&) override { Poll(); }
@@ -148,6 +160,7 @@ private:
     std::vector<std::shared_ptr<AssetOperation>> m_resources;
     /// Entries being read right now, to refuse reference cycles.
     std::unordered_set<const CatalogEntry*> m_reading;
+    ExceptionHandler m_exceptionHandler;
 };
 
 } // namespace engine

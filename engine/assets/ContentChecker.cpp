@@ -37,13 +37,9 @@ std::vector<ContentProblem> ContentChecker::Check() const {
     const AssetCatalog catalog = AssetCatalog::Load(m_contentDir, m_catalogFile, problems);
 
     std::vector<std::string> files;
+    std::vector<fs::path> nested;
     std::error_code code;
-    for (auto it = fs::recursive_directory_iterator(m_contentDir, code); !code && it != fs::end(it);
-         it.increment(code)) {
-        if (it->path().extension() == ".json" && !it->is_directory()) {
-            files.push_back(it->path().lexically_relative(m_contentDir).generic_string());
-        }
-    }
+    List(files, nested, code);
     if (code) {
         problems.push_back({"", "", "cannot list " + m_contentDir.string() + ": " + code.message()});
     }
@@ -56,7 +52,36 @@ std::vector<ContentProblem> ContentChecker::Check() const {
             CheckConfigType(entry, problems);
         }
     }
+    for (const fs::path& root : nested) {
+        const std::string prefix = root.lexically_relative(m_contentDir).generic_string() + "/";
+        for (ContentProblem problem : ContentChecker(root, m_catalogFile).Check()) {
+            problem.file = prefix + problem.file;
+            problems.push_back(std::move(problem));
+        }
+    }
     return problems;
+}
+
+std::vector<fs::path> ContentChecker::NestedRoots() const {
+    std::vector<std::string> files;
+    std::vector<fs::path> roots;
+    std::error_code code;
+    List(files, roots, code);
+    return roots;
+}
+
+void ContentChecker::List(std::vector<std::string>& files, std::vector<fs::path>& nested,
+                          std::error_code& code) const {
+    for (auto it = fs::recursive_directory_iterator(m_contentDir, code); !code && it != fs::end(it);
+         it.increment(code)) {
+        if (it->is_directory() && fs::is_regular_file(it->path() / m_catalogFile)) {
+            nested.push_back(it->path());
+            it.disable_recursion_pending();
+        } else if (it->path().extension() == ".json" && !it->is_directory()) {
+            files.push_back(it->path().lexically_relative(m_contentDir).generic_string());
+        }
+    }
+    std::sort(nested.begin(), nested.end());
 }
 
 void ContentChecker::CheckFile(const AssetCatalog& catalog, const std::string& file,

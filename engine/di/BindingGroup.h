@@ -59,6 +59,9 @@ struct BindingGroup {
     std::shared_ptr<void> instance;
     bool fromInstance = false;
     bool nonLazy = false;
+    /// Set while what the object is made from is not ready yet (a template still loading): a non-lazy
+    /// binding is then made when it gets ready rather than when installing ends.
+    bool waitsForSource = false;
     /// Contracts still in the container's index; an unbound group is not made non-lazily.
     std::size_t boundContracts = 0;
     /// Set while the object is being made, to report cycles instead of recursing.

@@ -95,17 +95,35 @@ public:
     /// The C component on the root of a new instance of the template, made by the scene layer under a child
     /// container of this one; the instance belongs to its scene.
     ConcreteBinder& FromComponentInNewTemplate(std::shared_ptr<const ObjectTemplate> objectTemplate) {
-        return From([objectTemplate = std::move(objectTemplate)](
-                        DiContainer& container, const InjectContext&) -> std::shared_ptr<void> {
-            const TemplateInstantiator* instantiate = container.FindTemplateInstantiator();
-            if (instantiate == nullptr || !objectTemplate) {
-                Log::Error("DiContainer '" + container.Name() + "': cannot make '" + TypeName<C>() +
-                           "' from a template: " +
-                           (objectTemplate ? "no template instantiator is set" : "no template"));
+        return From(MadeFrom(std::move(objectTemplate)));
+    }
+
+    /// The same from a template that may still be loading: the binding exists at once; resolving it before
+    /// the template has loaded logs an error naming the template and gives null. Made non-lazily once both
+    /// the load and installing have ended, whichever is later; nothing when the container is gone by then.
+    ConcreteBinder& FromComponentInNewTemplate(PendingTemplate pending) {
+        m_group->waitsForSource = true;
+        From([loaded = pending.loaded, name = pending.name](
+                 DiContainer& container, const InjectContext& context) -> std::shared_ptr<void> {
+            std::shared_ptr<const ObjectTemplate> objectTemplate = loaded ? loaded() : nullptr;
+            if (!objectTemplate) {
+                Log::Error("DiContainer '" + container.Name() + "': '" + TypeName<C>() +
+                           "' comes from the template '" + name + "', which has not loaded");
                 return nullptr;
             }
-            return (*instantiate)(objectTemplate, typeid(C), container);
+            return MadeFrom(objectTemplate)(container, context);
         });
+        if (pending.whenLoaded) {
+            pending.whenLoaded([container = std::weak_ptr<DiContainer>(m_container.shared_from_this()),
+                                group = std::weak_ptr<BindingGroup>(m_group)] {
+                const auto owner = container.lock();
+                const auto ready = group.lock();
+                if (owner && ready) {
+                    owner->SourceReady(*ready);
+                }
+            });
+        }
+        return *this;
     }
 
     ConcreteBinder& AsSingle() { return WithScope(BindingScope::Single); }
@@ -115,7 +133,7 @@ public:
     /// Made when installing ends (at once when the container has already finished installing).
     ConcreteBinder& NonLazy() {
         m_group->nonLazy = true;
-        if (m_container.IsInstalled()) {
+        if (m_container.IsInstalled() && !m_group->waitsForSource) {
             m_container.GroupInstance(*m_group, {});
         }
         return *this;
@@ -135,6 +153,21 @@ public:
     }
 
 protected:
+    /// Makes the C component on a new instance of the template.
+    static BindingGroup::Creator MadeFrom(std::shared_ptr<const ObjectTemplate> objectTemplate) {
+        return [objectTemplate = std::move(objectTemplate)](DiContainer& container,
+                                                            const InjectContext&) -> std::shared_ptr<void> {
+            const TemplateInstantiator* instantiate = container.FindTemplateInstantiator();
+            if (instantiate == nullptr || !objectTemplate) {
+                Log::Error("DiContainer '" + container.Name() + "': cannot make '" + TypeName<C>() +
+                           "' from a template: " +
+                           (objectTemplate ? "no template instantiator is set" : "no template"));
+                return nullptr;
+            }
+            return (*instantiate)(objectTemplate, typeid(C), container);
+        };
+    }
+
     /// Replaces where the object comes from; such objects are not injected by the container.
     ConcreteBinder& From(BindingGroup::Creator create) {
         m_group->create = std::move(create);

@@ -351,9 +351,16 @@ void DiContainer::FinishInstall() {
     m_installed = true;
     const auto groups = m_groups;
     for (const auto& group : groups) {
-        if (group->nonLazy && group->boundContracts > 0) {
+        if (group->nonLazy && group->boundContracts > 0 && !group->waitsForSource) {
             GroupInstance(*group, {});
         }
+    }
+}
+
+void DiContainer::SourceReady(BindingGroup& group) {
+    group.waitsForSource = false;
+    if (m_installed && !m_disposed && group.nonLazy && group.boundContracts > 0) {
+        GroupInstance(group, {});
     }
 }
 

@@ -31,6 +31,16 @@ class FactoryBinder;
 template <typename I>
 class DecoratorBinder;
 
+/// A template that may still be loading, as the asset side hands it to a binding.
+struct PendingTemplate {
+    /// Names it in messages (its address).
+    std::string name;
+    /// The template once it has loaded, null before (and after a failed load).
+    std::function<std::shared_ptr<const ObjectTemplate>()> loaded;
+    /// Calls the callback once the template has loaded (at once when it already has; never when it fails).
+    std::function<void(std::function<void()>)> whenLoaded;
+};
+
 /// Makes a new instance of an object template under a child container of `container` and returns the
 /// component of `componentType` on its root (pointing at that type), or null. Supplied by the scene layer;
 /// the instance belongs to its scene, so the result does not own it.
@@ -150,8 +160,11 @@ public:
     /// injected once, inject does the work and checks the object is still there.
     void QueueInjection(const void* identity, std::function<void(DiContainer&)> inject);
 
-    /// Ends installing: injects the queued objects in queue order, then makes the non-lazy bindings.
+    /// Ends installing: injects the queued objects in queue order, then makes the non-lazy bindings (those
+    /// whose source is not ready wait for it).
     void FinishInstall();
+    /// A group's source got ready: a non-lazy group is made now when installing has ended.
+    void SourceReady(BindingGroup& group);
     /// Tears down: children first, then the kernel's disposables in execution order, then every binding.
     void Dispose();
     bool IsDisposed() const { return m_disposed; }

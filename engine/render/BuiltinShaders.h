@@ -20,7 +20,8 @@ struct BuiltinShaders {
     static constexpr const char* kGradient = "Gradient";
     /// For texture blits: draws the source into a part of the target, "_Texture_ST" (x, y) being the
     /// part's centre offset from the target's centre and (z, w) its size, all as fractions of the target;
-    /// the source is tinted by "_Color" (white when unset) and laid over what is there by its alpha.
+    /// the source, taken as premultiplied by its alpha (as generated textures are), is tinted by "_Color"
+    /// (white when unset) and laid over what is there: result = source x tint + target x (1 - its alpha).
     static constexpr const char* kTextureStamp = "Blit/Stamp";
 };
 

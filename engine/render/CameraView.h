@@ -54,6 +54,8 @@ struct CameraView {
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
     /// Draws into this texture instead of the screen when set.
     std::shared_ptr<RenderTexture> targetTexture;
+    /// Whether this camera draws the light's shadows (when the light casts any).
+    bool renderShadows = true;
     /// Ids of the overlay cameras drawn after this base camera, in order.
     std::vector<int> overlayStack;
 

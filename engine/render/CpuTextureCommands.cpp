@@ -76,17 +76,22 @@ Color Sample(const Texture* texture, float u, float v) {
     return Color::Lerp(bottom, top, fy);
 }
 
-/// The source over the destination by the source's alpha.
+/// A premultiplied source over the destination.
 Color Over(const Color& source, const Color& destination) {
     const float keep = 1.0f - source.a;
-    return {source.r * source.a + destination.r * keep, source.g * source.a + destination.g * keep,
-            source.b * source.a + destination.b * keep, source.a + destination.a * keep};
+    return {source.r + destination.r * keep, source.g + destination.g * keep, source.b + destination.b * keep,
+            source.a + destination.a * keep};
+}
+
+/// A straight tint as a premultiplied one.
+Color Premultiplied(const Color& tint) {
+    return {tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
 }
 
 void Stamp(const TextureCommand& command, CpuTargetData& target) {
     const Material& material = *command.material;
     const glm::vec4 st = material.GetVector(kTextureSt, glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
-    const Color tint = material.GetColor(kColor, Color::White);
+    const Color tint = Premultiplied(material.GetColor(kColor, Color::White));
     if (st.z == 0.0f || st.w == 0.0f) {
         return;
     }

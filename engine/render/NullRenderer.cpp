@@ -1,7 +1,10 @@
 #include "engine/render/NullRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/CpuTextureCommands.h"
 #include "engine/render/FramePlan.h"
+#include "engine/render/ShadowProjection.h"
 
 namespace engine {
 namespace {
@@ -39,6 +42,16 @@ void NullRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
             camera.particles += batch->particles.size();
         }
         CountUi(pass.ui, camera.uiQuads, camera.uiTexts);
+        if (const auto shadow = ShadowProjection::ForPass(frame, pass, glm::vec2(screenSize),
+                                                          ShadowProjection::kDefaultMapSize)) {
+            camera.shadowMap = true;
+            camera.shadowDistance = shadow->distance;
+            camera.shadowViewProjection = shadow->viewProjection;
+            camera.shadowCasters =
+                camera.instances + static_cast<std::size_t>(std::count_if(
+                                       pass.meshes.begin(), pass.meshes.end(),
+                                       [](const MeshDraw* draw) { return ShadowProjection::Casts(*draw); }));
+        }
         record.cameras.push_back(std::move(camera));
     }
     CountUi(plan.screenUi, record.screenUiQuads, record.screenUiTexts);

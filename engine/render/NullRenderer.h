@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 
 /// A renderer that draws nothing and records, per frame, what each camera would have drawn. Texture work
 /// is done on the CPU, so render textures drawn into that way can be read back.
-class NullRenderer : public Renderer {
+class NullRenderer : public RenderBackend {
 public:
     /// What one camera pass drew.
     struct CameraRecord {
@@ -29,6 +31,12 @@ public:
         std::size_t particles = 0;
         std::size_t uiQuads = 0;
         std::size_t uiTexts = 0;
+        /// Whether the pass drew a shadow map first, from how many casters (meshes and cubes), over
+        /// which distance and with which view of the light.
+        bool shadowMap = false;
+        std::size_t shadowCasters = 0;
+        float shadowDistance = 0.0f;
+        glm::mat4 shadowViewProjection{1.0f};
     };
 
     /// One frame's records, cameras in draw order.

@@ -7,31 +7,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialDescription.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldRegistration.h"
 
 namespace engine {
 namespace {
-
-/// A material as a file writes it: a shader and its main colour, plus the voxel blend values.
-struct MaterialDescription {
-    std::string shader = "Lit/VertexColor";
-    Color color = Color::White;
-    Color colorStart = Color::White;
-    float transition = 0.0f;
-};
-
-std::shared_ptr<Material> MakeMaterial(const MaterialDescription& description) {
-    auto material = std::make_shared<Material>(description.shader);
-    material->SetColor("_BaseColor", description.color);
-    material->SetColor("ColorStart", description.colorStart);
-    material->SetFloat("Transition", description.transition);
-    return material;
-}
 
 const EnumRegistration<CameraClear> kClearNames({{"SolidColor", CameraClear::SolidColor},
                                                  {"DepthOnly", CameraClear::DepthOnly},
@@ -54,6 +40,7 @@ const auto kCameraFields =
         .Property<CameraClear>("clear", [](Camera& c, const CameraClear& v) { c.Settings().clear = v; })
         .Property<Color>("backgroundColor",
                          [](Camera& c, const Color& v) { c.Settings().backgroundColor = v; })
+        .Property<bool>("renderShadows", [](Camera& c, const bool& v) { c.Settings().renderShadows = v; })
         // The layers the camera draws, by name; all of them when not set.
         .Property<std::vector<std::string>>(
             "cullingMask", [](Camera& c, const std::vector<std::string>& names) {
@@ -68,8 +55,14 @@ const auto kCameraFields =
                 c.SetCullingMask(mask);
             });
 
-const auto kLightFields =
-    FieldRegistration<Light>().Field("color", &Light::color).Field("intensity", &Light::intensity);
+const EnumRegistration<LightShadows>
+    kShadowNames({{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+
+const auto kLightFields = FieldRegistration<Light>()
+                              .Field("color", &Light::color)
+                              .Field("intensity", &Light::intensity)
+                              .Field("shadows", &Light::shadows)
+                              .Field("shadowStrength", &Light::shadowStrength);
 
 const auto kMeshFilterFields = FieldRegistration<MeshFilter>().Property<std::string>(
     "builtinMesh", [](MeshFilter& filter, const std::string& name) {
@@ -82,10 +75,12 @@ const auto kMeshFilterFields = FieldRegistration<MeshFilter>().Property<std::str
         }
     });
 
+const auto kRendererFields = FieldRegistration<Renderer>().Property<bool>(
+    "castShadows", [](Renderer& renderer, const bool& casting) { renderer.SetShadowCasting(casting); });
+
 const auto kMeshRendererFields = FieldRegistration<MeshRenderer>().Property<MaterialDescription>(
-    "material", [](MeshRenderer& renderer, const MaterialDescription& d) {
-        renderer.SetSharedMaterial(MakeMaterial(d));
-    });
+    "material",
+    [](MeshRenderer& renderer, const MaterialDescription& d) { renderer.SetSharedMaterial(d.Make()); });
 
 const auto kSkinnedMeshRendererFields =
     FieldRegistration<SkinnedMeshRenderer>()
@@ -101,7 +96,7 @@ const auto kSkinnedMeshRendererFields =
             [](SkinnedMeshRenderer& renderer, const std::vector<MaterialDescription>& descriptions) {
                 std::vector<std::shared_ptr<Material>> materials;
                 for (const MaterialDescription& description : descriptions) {
-                    materials.push_back(MakeMaterial(description));
+                    materials.push_back(description.Make());
                 }
                 renderer.SetSharedMaterials(std::move(materials));
             });

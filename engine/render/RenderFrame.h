@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCommand.h"
+#include "engine/ui/UiMeshVertex.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ struct MeshDraw {
     glm::mat4 world{1.0f};
     int layer = 0;
     int subMesh = -1;
+    /// Drawn into the shadow map too (when its material is opaque).
+    bool castShadows = true;
 };
 
 /// One cube of an instanced batch: its placement, its "ColorStart" colour and its "Transition" value.
@@ -74,18 +77,24 @@ struct ParticleBatch {
     std::vector<ParticleQuad> particles;
 };
 
-/// The scene's one directional light. Shadows are not drawn.
+/// The scene's one directional light.
 struct DirectionalLight {
     /// The direction the light travels.
     glm::vec3 direction{0.3f, -1.0f, 0.5f};
     Color color = Color::White;
     float intensity = 1.0f;
+    /// Whether opaque meshes and voxels cast shadows onto lit surfaces.
+    bool shadows = false;
+    /// How much of the light a shadow takes away, 0..1.
+    float shadowStrength = 1.0f;
+    /// Soft edges (the map filtered over four texels) or hard ones.
+    bool softShadows = true;
 };
 
 /// Frame-wide lighting settings.
 struct RenderSettings {
     Color ambient{0.4f, 0.4f, 0.45f, 1.0f};
-    /// Kept for the game's camera states; shadows are off, so it changes nothing drawn.
+    /// How far from a camera, along its forward, shadows are drawn.
     float shadowDistance = 35.0f;
 };
 
@@ -117,6 +126,11 @@ struct UiQuad {
     int clip = -1;
     /// Group alpha multiplied into the colour.
     float alpha = 1.0f;
+    /// Triangles drawn in place of the rect when there are any: positions in pixels of the target, uv in
+    /// 0..1 of the uv region, colours as they are (times the group alpha). Fills and borders do not apply.
+    std::vector<UiMeshVertex> mesh{};
+    /// Turn of the rect about its centre, in radians counter-clockwise (a rotated UI element).
+    float rotation = 0.0f;
 };
 
 /// A laid-out text drawn with its top-left corner at a point.
@@ -152,7 +166,7 @@ struct RenderFrame {
     /// The screen's clear colour where no camera draws.
     Color screenClear = Color::Black;
     /// Render-texture work done before any camera draws, in order.
-    std::vector<TextureCommand> textureCommands;
+    std::vector<TextureCommand> textureCommands{};
 };
 
 } // namespace engine

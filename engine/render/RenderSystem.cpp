@@ -55,17 +55,22 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
     frame.light.intensity = 0.0f;
     if (!m_lights.empty()) {
         const Light& light = *m_lights.front();
-        frame.light = {light.GetTransform().Forward(), light.color, light.intensity};
+        frame.light = {light.GetTransform().Forward(),
+                       light.color,
+                       light.intensity,
+                       light.shadows != LightShadows::None,
+                       std::clamp(light.shadowStrength, 0.0f, 1.0f),
+                       light.shadows == LightShadows::Soft};
     }
     for (const MeshRenderer* renderer : m_renderers) {
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        if (filter == nullptr || !filter->SharedMesh() || renderer->m_materials.empty()) {
+        if (filter == nullptr || !filter->SharedMesh() || renderer->SharedMaterials().empty()) {
             continue;
         }
         const Mesh& mesh = *filter->SharedMesh();
         const glm::mat4& world = renderer->GetTransform().LocalToWorldMatrix();
         const int layer = renderer->GetGameObject().Layer();
-        const Material* first = renderer->m_materials.front().get();
+        const Material* first = renderer->SharedMaterials().front().get();
         if (first != nullptr && first->ShaderName() == BuiltinShaders::kVoxelInstanced) {
             BatchFor(frame, *first, mesh, layer)
                 .instances.push_back(
@@ -73,8 +78,8 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
             continue;
         }
         for (int s = 0; s < mesh.SubMeshCount(); ++s) {
-            const std::size_t index = std::min(static_cast<std::size_t>(s), renderer->m_materials.size() - 1);
-            frame.meshes.push_back({&mesh, renderer->m_materials[index].get(), world, layer, s});
+            frame.meshes.push_back(
+                {&mesh, renderer->MaterialFor(s), world, layer, s, renderer->ShadowCasting()});
         }
     }
     if (const Engine* engine = Engine::Current()) {
@@ -97,7 +102,7 @@ void RenderSystem::QueueTextureCommand(TextureCommand command) {
     m_textureCommands.push_back(std::move(command));
 }
 
-void RenderSystem::Render(Renderer& renderer) {
+void RenderSystem::Render(RenderBackend& renderer) {
     BuildFrame(m_frame);
     renderer.Render(m_frame, m_screenSize);
 }

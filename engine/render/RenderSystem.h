@@ -6,9 +6,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderFrameSource.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ public:
     /// are the caller's to add).
     void BuildFrame(RenderFrame& frame) const;
     /// Builds the frame and draws it.
-    void Render(Renderer& renderer);
+    void Render(RenderBackend& renderer);
 
     const std::vector<Camera*>& Cameras() const { return m_cameras; }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/render/MaterialLook.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SkinnedMeshAsset.h"
 
@@ -15,9 +16,7 @@ namespace {
 
 const auto skinnedMeshRendererType = TypeRegistration<SkinnedMeshRenderer>("SkinnedMeshRenderer")
                                          .FullName("Engine.SkinnedMeshRenderer")
-                                         .Base<Behaviour>();
-
-constexpr ShaderPropertyId kBaseColor = PropertyToId("_BaseColor");
+                                         .Base<Renderer>();
 
 /// Whether any camera of the frame draws the layer.
 bool SeenByACamera(const RenderFrame& frame, int layer) {
@@ -111,17 +110,37 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out, bool useScale) const {
     out.RecalculateBounds();
 }
 
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    if (!m_sharedMesh || !m_skin) {
+        return Bounds(GetTransform().Position(), glm::vec3(0.0f));
+    }
+    Mesh posed;
+    BakeMesh(posed, false);
+    // Boxed vertex by vertex in world space: a box of the renderer's own axes would grow when turned.
+    const glm::mat4& world = GetTransform().LocalToWorldMatrix();
+    Bounds bounds(GetTransform().Position(), glm::vec3(0.0f));
+    for (std::size_t v = 0; v < posed.Vertices().size(); ++v) {
+        const glm::vec3 point(world * glm::vec4(posed.Vertices()[v], 1.0f));
+        if (v == 0) {
+            bounds = Bounds(point, glm::vec3(0.0f));
+        } else {
+            bounds.Encapsulate(point);
+        }
+    }
+    return bounds;
+}
+
 void SkinnedMeshRenderer::AppendToFrame(RenderFrame& frame) {
     const int layer = GetGameObject().Layer();
-    if (!m_sharedMesh || !m_skin || m_materials.empty() || !SeenByACamera(frame, layer) ||
-        (m_materials.front() && m_materials.front()->GetColor(kBaseColor, Color::White).a <= 0.0f)) {
+    const Material* first = MaterialFor(0);
+    if (!m_sharedMesh || !m_skin || SharedMaterials().empty() || !SeenByACamera(frame, layer) ||
+        (first != nullptr && MaterialLook::BaseColor(first).a <= 0.0f)) {
         return;
     }
     BakeMesh(m_baked, false);
     const glm::mat4& world = GetTransform().LocalToWorldMatrix();
     for (int s = 0; s < m_baked.SubMeshCount(); ++s) {
-        const std::size_t index = std::min(static_cast<std::size_t>(s), m_materials.size() - 1);
-        frame.meshes.push_back({&m_baked, m_materials[index].get(), world, layer, s});
+        frame.meshes.push_back({&m_baked, MaterialFor(s), world, layer, s, ShadowCasting()});
     }
 }
 

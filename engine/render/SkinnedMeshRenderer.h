@@ -5,11 +5,10 @@
 
 #include "engine/anim/SkinnedMeshBake.h"
 #include "engine/assets/AssetReference.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrameSource.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -19,9 +18,9 @@ class SkinnedMeshAsset;
 /// Draws a mesh deformed by bone transforms. The shared mesh gives triangles, colours and uvs; its
 /// skin gives the bind positions and normals, up to four bone weights per vertex and one bind pose per
 /// bone (bone i of the skin is Bones()[i]). While enabled and seen by a camera it is baked on the CPU
-/// each frame and drawn like a MeshRenderer, one material per submesh (the last one repeats); a first
-/// material whose "_BaseColor" is fully transparent draws nothing (the mesh may still be baked by hand).
-class SkinnedMeshRenderer : public Behaviour, public RenderFrameSource {
+/// each frame and drawn like a MeshRenderer; a first material whose "_BaseColor" is fully transparent
+/// draws nothing (the mesh may still be baked by hand).
+class SkinnedMeshRenderer : public Renderer, public RenderFrameSource {
 public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_sharedMesh; }
     const std::shared_ptr<const SkinnedMeshData>& Skin() const { return m_skin; }
@@ -43,15 +42,6 @@ public:
     Transform* RootBone() const { return m_rootBone.Get(); }
     void SetRootBone(Transform* bone) { m_rootBone = bone; }
 
-    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return m_materials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-        m_materials = std::move(materials);
-    }
-    /// The first material, or null.
-    std::shared_ptr<Material> SharedMaterial() const {
-        return m_materials.empty() ? nullptr : m_materials.front();
-    }
-
     /// Writes the mesh in its current pose into out: vertices and normals relative to this renderer
     /// (with useScale its scale stays in the vertices), colours, first uv channel and triangles of the
     /// shared mesh.
@@ -61,6 +51,10 @@ public:
 
     /// The mesh baked for the last frame drawn.
     const Mesh& BakedMesh() const { return m_baked; }
+
+    /// The box around the mesh in its current pose (baked for the call); an empty box at the object's
+    /// position without a mesh and skin.
+    Bounds WorldBounds() const override;
 
     void AppendToFrame(RenderFrame& frame) override;
 
@@ -77,7 +71,6 @@ private:
     AssetReference m_meshReference;
     std::vector<Handle<Transform>> m_bones;
     Handle<Transform> m_rootBone;
-    std::vector<std::shared_ptr<Material>> m_materials;
     Mesh m_baked;
     RenderSystem* m_system = nullptr;
 };

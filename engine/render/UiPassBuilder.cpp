@@ -1,6 +1,7 @@
 #include "engine/render/UiPassBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -52,6 +53,28 @@ Rect CornerBounds(const std::array<glm::vec2, 4>& corners) {
         max = glm::max(max, corner);
     }
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// The rect a drawn item covers before its turn, and the turn (radians, counter-clockwise) about its
+/// centre, from its corners mapped onto the target; an unturned item keeps its bounds.
+struct OrientedRect {
+    Rect rect;
+    float rotation = 0.0f;
+};
+
+OrientedRect OrientedBounds(const std::array<glm::vec2, 4>& corners, const PixelMap& map) {
+    std::array<glm::vec2, 4> mapped{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        mapped[i] = map.Apply(corners[i]);
+    }
+    const glm::vec2 across = mapped[3] - mapped[0];
+    const float rotation = std::atan2(across.y, across.x);
+    if (std::abs(rotation) < 1e-4f) {
+        return {CornerBounds(mapped), 0.0f};
+    }
+    const glm::vec2 centre = (mapped[0] + mapped[2]) * 0.5f;
+    const glm::vec2 size(glm::length(across), glm::length(mapped[1] - mapped[0]));
+    return {Rect(centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y), rotation};
 }
 
 int AddClip(const std::optional<Rect>& clip, const PixelMap& map, UiPass& pass) {
@@ -153,12 +176,17 @@ void UiPassBuilder::Append(const UiDrawList& list, const UiPassTargets& targets,
         }
         const PixelMap map{area.Min(), area.Size() / uiScreen};
         for (const UiDrawItem& item : batch.items) {
+            if (item.mesh && item.mesh->empty()) {
+                continue;
+            }
             const Rect rect = map.Apply(CornerBounds(item.corners));
             const int clip = AddClip(item.clip, map, pass);
             switch (item.kind) {
-            case UiDrawKind::Image:
-                AppendImage(item, rect, map.scale.y, clip, sprites, pass);
+            case UiDrawKind::Image: {
+                const OrientedRect oriented = OrientedBounds(item.corners, map);
+                AppendImage(item, oriented.rect, oriented.rotation, map.scale.y, clip, sprites, pass);
                 break;
+            }
             case UiDrawKind::RawImage:
                 AppendRawImage(item, rect, clip, sprites, pass);
                 break;
@@ -166,13 +194,20 @@ void UiPassBuilder::Append(const UiDrawList& list, const UiPassTargets& targets,
                 AppendText(item, rect, item.pixelScale * map.scale.y, clip, fonts, pass);
                 break;
             }
+            if (item.mesh && item.kind != UiDrawKind::Text) {
+                UiQuad& quad = std::get<UiQuad>(pass.items.back());
+                for (UiMeshVertex vertex : *item.mesh) {
+                    vertex.position = map.Apply(vertex.position);
+                    quad.mesh.push_back(vertex);
+                }
+            }
         }
         frame.ui.push_back(std::move(pass));
     }
 }
 
-void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float pixelScale, int clip,
-                                const SpriteRegistry& sprites, UiPass& pass) {
+void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float rotation, float pixelScale,
+                                int clip, const SpriteRegistry& sprites, UiPass& pass) {
     const Sprite* sprite = item.spriteKey.empty() ? &sprites.White() : sprites.FindSprite(item.spriteKey);
     if (sprite == nullptr) {
         ReportMissing("sprite", item.spriteKey);
@@ -187,12 +222,14 @@ void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float 
     quad.fillAmount = item.fillAmount;
     quad.fillOrigin = item.fillOrigin;
     quad.fillClockwise = item.fillClockwise;
+    quad.material = item.material;
     if (item.imageType == ImageType::Sliced && sprite->texture) {
         const glm::vec2 texels(static_cast<float>(sprite->texture->Width()),
                                static_cast<float>(sprite->texture->Height()));
         quad.border = sprite->border * item.pixelScale * pixelScale;
         quad.borderUv = sprite->border / glm::vec4(texels, texels);
     }
+    quad.rotation = rotation;
     quad.clip = clip;
     pass.items.emplace_back(quad);
 }
@@ -213,6 +250,7 @@ void UiPassBuilder::AppendRawImage(const UiDrawItem& item, const Rect& rect, int
     quad.texture = texture != nullptr ? texture : sprites.White().texture.get();
     quad.uv = {item.uvRect.x, item.uvRect.y, item.uvRect.x + item.uvRect.width,
                item.uvRect.y + item.uvRect.height};
+    quad.material = item.material;
     quad.clip = clip;
     pass.items.emplace_back(quad);
 }

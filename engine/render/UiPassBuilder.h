@@ -38,8 +38,8 @@ public:
     UiPassBuilder(const UiPassBuilder&) = delete;
     UiPassBuilder& operator=(const UiPassBuilder&) = delete;
 
-    /// The app's call each frame, after RenderSystem::BuildFrame and before Renderer::Render: lays out and
-    /// collects the running engine's UI (measuring text with these fonts from now on) and appends its
+    /// The app's call each frame, after RenderSystem::BuildFrame and before RenderBackend::Render: lays out
+    /// and collects the running engine's UI (measuring text with these fonts from now on) and appends its
     /// passes. The layouts the passes point at live until the next call.
     void AppendUi(RenderFrame& frame, FontLibrary& fonts, const SpriteRegistry& sprites);
     /// Appends the passes of a given draw list.
@@ -57,8 +57,9 @@ private:
         std::uint64_t usedIn = 0;
     };
 
-    /// pixelScale maps UI screen pixels to target pixels (sprite borders keep their size in canvas units).
-    void AppendImage(const UiDrawItem& item, const Rect& rect, float pixelScale, int clip,
+    /// pixelScale maps UI screen pixels to target pixels (sprite borders keep their size in canvas units);
+    /// rotation turns the rect about its centre (radians, counter-clockwise).
+    void AppendImage(const UiDrawItem& item, const Rect& rect, float rotation, float pixelScale, int clip,
                      const SpriteRegistry& sprites, UiPass& pass);
     void AppendRawImage(const UiDrawItem& item, const Rect& rect, int clip, const SpriteRegistry& sprites,
                         UiPass& pass);

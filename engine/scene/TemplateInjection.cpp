@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/AssetOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Context.h"
 #include "engine/di/DiContainer.h"
@@ -58,6 +59,28 @@ void* FindRootComponent(GameObject& root, std::type_index type) {
         }
     }
     return nullptr;
+}
+
+PendingTemplate PendingTemplateOf(const AssetHandle<ObjectTemplate>& load) {
+    PendingTemplate pending;
+    pending.name = load.Operation() != nullptr ? load.Operation()->Key() : std::string("(no load)");
+    pending.loaded = [load]() -> std::shared_ptr<const ObjectTemplate> {
+        return load.Status() == AssetStatus::Succeeded ? load.Result() : nullptr;
+    };
+    pending.whenLoaded = [load](std::function<void()> ready) {
+        if (load.IsDone()) {
+            if (load.Status() == AssetStatus::Succeeded) {
+                ready();
+            }
+            return;
+        }
+        load.Completed().Add([load, ready = std::move(ready)](const AssetOperationHandle&) {
+            if (load.Status() == AssetStatus::Succeeded) {
+                ready();
+            }
+        });
+    };
+    return pending;
 }
 
 void UseTemplatesUnder(Context& context, Transform& defaultParent) {

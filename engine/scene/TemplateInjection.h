@@ -3,7 +3,9 @@
 #include <memory>
 #include <typeindex>
 
+#include "engine/assets/AssetHandle.h"
 #include "engine/core/Handle.h"
+#include "engine/di/DiContainer.h"
 #include "engine/scene/ObjectTemplate.h"
 
 namespace engine {
@@ -33,6 +35,11 @@ GameObject* InstantiateTemplate(DiContainer& container, const ObjectTemplate& ob
 /// The root's first component that is (or derives from, or implements) the registered type, pointing at
 /// that type; null when there is none.
 void* FindRootComponent(GameObject& root, std::type_index type);
+
+/// The template a load gives, for a binding made before it has loaded:
+///   container.Bind<Player>().FromComponentInNewTemplate(PendingTemplateOf(load)).AsCached().NonLazy();
+/// The caller keeps (and in the end releases) the load; a failed load never makes the binding's object.
+PendingTemplate PendingTemplateOf(const AssetHandle<ObjectTemplate>& load);
 
 /// Makes the context's container instantiate templates (FromComponentInNewTemplate and template installers)
 /// under the parent; instances go to the active scene's roots once the parent is gone.

@@ -5,6 +5,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/math/Rotation.h"
+
 namespace engine {
 
 namespace {
@@ -55,6 +57,39 @@ glm::vec3 PathTween::Evaluate(float progress) const {
     const float within = span > 0.0f ? (wanted - from.distance) / span : 1.0f;
     const float fromT = from.segment == to.segment ? from.t : 0.0f;
     return PointOn(to.segment, fromT + (to.t - fromT) * within);
+}
+
+void PathTween::OrientToPath(RotationSetter setter, PathOrientation orientation, float lookAhead,
+                             const glm::vec3& up) {
+    m_rotationSetter = std::move(setter);
+    m_orientation = orientation;
+    m_lookAhead = std::clamp(lookAhead, 1e-4f, 1.0f);
+    m_up = up;
+}
+
+void PathTween::ReleaseClosures() {
+    ShapeTween::ReleaseClosures();
+    m_rotationSetter = nullptr;
+}
+
+void PathTween::Apply(int loop, float progress, bool reversed) {
+    ShapeTween::Apply(loop, progress, reversed);
+    if (!m_rotationSetter) {
+        return;
+    }
+    const float at = std::clamp(progress, 0.0f, 1.0f);
+    const bool nearEnd = at + m_lookAhead > 1.0f;
+    glm::vec3 direction =
+        nearEnd ? Evaluate(at) - Evaluate(at - m_lookAhead) : Evaluate(at + m_lookAhead) - Evaluate(at);
+    if (reversed) {
+        direction = -direction;
+    }
+    if (m_orientation == PathOrientation::Upright) {
+        direction -= m_up * glm::dot(direction, m_up);
+    }
+    if (glm::dot(direction, direction) > 1e-12f) {
+        m_rotationSetter(LookRotation(direction, m_up));
+    }
 }
 
 glm::vec3 PathTween::PointOn(std::size_t segment, float t) const {

@@ -104,6 +104,17 @@ int Tween::KillByTarget(const std::weak_ptr<void>& target, bool complete) {
     return manager != nullptr ? manager->KillByTarget(target, complete) : 0;
 }
 
+Tween& Tween::SetOrientToPath(PathTween::RotationSetter setter, PathOrientation orientation, float lookAhead,
+                              const glm::vec3& up) {
+    return Configure([&](TweenCore& core) {
+        if (auto* path = dynamic_cast<PathTween*>(&core)) {
+            path->OrientToPath(std::move(setter), orientation, lookAhead, up);
+        } else {
+            Log::Warning("Tween::SetOrientToPath: the tween is not a path tween; nothing turns");
+        }
+    });
+}
+
 Tween& Tween::SetEase(Ease ease) {
     return Configure([&](TweenCore& core) { core.SetEase(ease); });
 }

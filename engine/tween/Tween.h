@@ -41,6 +41,11 @@ public:
     /// Moves from the current value through the points at an even speed.
     static Tween Path(Vector3Getter getter, Vector3Setter setter, std::vector<glm::vec3> points,
                       float duration, PathType type = PathType::Linear);
+    /// A path tween also turns its target to face along the path (see PathTween::OrientToPath); other
+    /// tweens log a warning and ignore it.
+    Tween& SetOrientToPath(PathTween::RotationSetter setter,
+                           PathOrientation orientation = PathOrientation::Full3D, float lookAhead = 0.01f,
+                           const glm::vec3& up = glm::vec3(0.0f, 1.0f, 0.0f));
     /// Turns so that +Z points from eye to target, with up kept upward.
     static Tween LookAt(std::function<glm::quat()> getter, std::function<void(const glm::quat&)> setter,
                         const glm::vec3& eye, const glm::vec3& target, float duration,

@@ -26,9 +26,16 @@ UiDrawItem MakeItem(const UiGraphicEntry& entry) {
     multiplier.a *= entry.group.alpha;
     item.color = graphic.GetColor() * multiplier;
     item.clip = entry.clip;
-    item.materialKey = graphic.MaterialKey();
+    item.material = graphic.SharedMaterial().get();
     item.textTint = multiplier;
     graphic.FillDrawItem(item);
+    if (std::vector<UiMeshVertex> vertices; graphic.PopulateMesh(vertices)) {
+        for (UiMeshVertex& vertex : vertices) {
+            vertex.position = glm::vec2(world * glm::vec4(vertex.position, 0.0f, 1.0f));
+            vertex.color = vertex.color * multiplier;
+        }
+        item.mesh = std::move(vertices);
+    }
     return item;
 }
 

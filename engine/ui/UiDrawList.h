@@ -10,9 +10,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageTypes.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiMeshVertex.h"
 
 namespace engine {
 
@@ -20,7 +22,7 @@ namespace engine {
 enum class UiDrawKind { Image, RawImage, Text };
 
 /// One graphic to draw, in screen pixels, with everything the renderer needs and no engine pointers
-/// except the opaque texture hook of a raw image.
+/// except the opaque texture hook of a raw image and the graphic's material.
 struct UiDrawItem {
     UiDrawKind kind = UiDrawKind::Image;
     /// Instance id of the graphic's game object.
@@ -31,9 +33,13 @@ struct UiDrawItem {
     Color color = Color::White;
     /// Scissor in screen pixels from masks above it; none when unclipped.
     std::optional<Rect> clip;
-    std::string materialKey;
+    /// The graphic's material; null for the default one. It lives while the graphic does.
+    const Material* material = nullptr;
     /// Canvas units to screen pixels at the graphic (its world scale), so text is laid out at the size drawn.
     float pixelScale = 1.0f;
+    /// The graphic's own triangles on the screen, with tint and group alpha applied, when it makes any
+    /// (an image or raw image draws them in place of its rect; none draws nothing).
+    std::optional<std::vector<UiMeshVertex>> mesh{};
 
     // Image.
     std::string spriteKey;

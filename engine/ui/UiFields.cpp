@@ -6,6 +6,7 @@
 
 #include "engine/json/JsonText.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialDescription.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldReadContext.h"
 #include "engine/scene/FieldRegistration.h"
@@ -160,8 +161,9 @@ const auto s_graphicFields =
     FieldRegistration<Graphic>("Graphic")
         .Property<Color>("color", [](Graphic& graphic, const Color& v) { graphic.SetColor(v); })
         .Property<bool>("raycastTarget", [](Graphic& graphic, const bool& v) { graphic.SetRaycastTarget(v); })
-        .Property<std::string>("material",
-                               [](Graphic& graphic, const std::string& v) { graphic.SetMaterialKey(v); });
+        .Property<MaterialDescription>("material", [](Graphic& graphic, const MaterialDescription& v) {
+            graphic.SetSharedMaterial(v.Make());
+        });
 
 const auto s_imageFields =
     FieldRegistration<Image>("Image")

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "framework/utils/StringUtils.h"
+#include "engine/text/TextFormat.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ bool StepDeadline::Passed(std::string_view step) {
     if (!m_reported) {
         m_reported = true;
         engine::Log::Error(std::string(step) + " did not end within " +
-                           StringUtils::FixedDecimals(m_seconds, 1) + " s; start-up goes on without it");
+                           engine::FormatNumber(m_seconds, "0.0") + " s; start-up goes on without it");
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #include "framework/utils/GameStrings.h"
 
 #include "engine/log/Log.h"
-#include "framework/utils/StringUtils.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -114,23 +114,6 @@ const std::array<std::string_view, 101> GameStrings::NUMBERS_NAMES = {"k",
 
 namespace {
 
-/// Decimals asked by a format such as "0" or "0.00"; an unknown format is logged and read as "0".
-int DecimalsOf(std::string_view format) {
-    const auto point = format.find('.');
-    const std::string_view integral = format.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : format.substr(point + 1);
-    const auto onlyDigits = [](std::string_view part) {
-        return part.find_first_not_of("0#") == std::string_view::npos;
-    };
-    if (integral.empty() || !onlyDigits(integral) || !onlyDigits(fraction)) {
-        engine::Log::Warning("GameStrings: GetMoneyShortVariant: unsupported format '" + std::string(format) +
-                             "', using \"0\"");
-        return 0;
-    }
-    return static_cast<int>(fraction.size());
-}
-
 /// Keeps at most four characters of a text with a separator (three without), then trims separators.
 std::string ShortenMantissa(std::string text) {
     text.resize(std::min(text.size(), text.find_first_of(".,") != std::string::npos ? std::size_t{4} : 3));
@@ -156,7 +139,7 @@ int PowerOf1000(int decimalExponent) {
 std::string GameStrings::GetMoneyShortVariant(double doubleValue, std::string_view defaultFormat) {
     if (!(std::fabs(doubleValue) >= std::numeric_limits<float>::denorm_min()) || doubleValue < 1000.0 ||
         !std::isfinite(doubleValue)) {
-        return StringUtils::FixedDecimals(doubleValue, DecimalsOf(defaultFormat));
+        return engine::FormatNumber(doubleValue, defaultFormat);
     }
     // The shortest decimal digits that read back as this double: the cut below works on them, so 2300
     // stays 2.30 instead of becoming 2.29 through 2.2999... in binary.
@@ -176,7 +159,7 @@ std::string GameStrings::GetMoneyShortVariant(double doubleValue, std::string_vi
     }
     const int power = PowerOf1000(exponent);
     if (power > static_cast<int>(NUMBERS_NAMES.size())) {
-        return StringUtils::FixedDecimals(doubleValue, DecimalsOf(defaultFormat));
+        return engine::FormatNumber(doubleValue, defaultFormat);
     }
     const std::size_t integerDigits = static_cast<std::size_t>(exponent - 3 * power + 1);
     digits.resize(integerDigits + 2, '0');
@@ -187,7 +170,7 @@ std::string GameStrings::GetMoneyShortVariant(double doubleValue, std::string_vi
 std::string GameStrings::GetMoneyShortVariant(int value, std::string_view defaultFormat) {
     const float single = static_cast<float>(value);
     if (value < 1000) {
-        return StringUtils::FixedDecimals(single, DecimalsOf(defaultFormat));
+        return engine::FormatNumber(single, defaultFormat);
     }
     int power = 0;
     float scaled = single;
@@ -196,7 +179,7 @@ std::string GameStrings::GetMoneyShortVariant(int value, std::string_view defaul
         ++power;
     }
     return WithName(
-        ShortenMantissa(StringUtils::FixedDecimals(single / std::pow(1000.0f, static_cast<float>(power)), 2)),
+        ShortenMantissa(engine::FormatNumber(single / std::pow(1000.0f, static_cast<float>(power)), "0.00")),
         power);
 }
 

@@ -12,7 +12,7 @@ public:
     /// Entry i names 1000 to the power i + 1.
     static const std::array<std::string_view, 101> NUMBERS_NAMES;
 
-    /// Values below 1000 (and negative ones) in the default format ("0" or "0.00"-like); else two
+    /// Values below 1000 (and negative ones) in the default format (a numeric format: "0", "0.00"); else two
     /// decimals cut (not rounded) in decimal, shortened to four characters, and the power's name.
     static std::string GetMoneyShortVariant(double doubleValue, std::string_view defaultFormat = "0");
     /// As above in single precision, except that the two decimals are rounded.

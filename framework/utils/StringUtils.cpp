@@ -2,9 +2,9 @@
 
 #include "engine/json/JsonValue.h"
 #include "engine/log/Log.h"
+#include "engine/text/TextFormat.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 namespace framework {
@@ -24,22 +24,13 @@ bool EqualText(std::string_view a, std::string_view b, StringComparison comparis
 
 } // namespace
 
-std::string StringUtils::FixedDecimals(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
-    char buffer[512];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof(buffer), rounded, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
-}
-
 std::string StringUtils::ToFormatedValue(std::int64_t value) {
     const float x = static_cast<float>(value);
     if (x / 1000000.0f >= 1.0f) {
-        return FixedDecimals(x / 1000000.0f, 2) + "M";
+        return engine::FormatText("{0:0.00}M", x / 1000000.0f);
     }
     if (x / 1000.0f >= 1.0f) {
-        return FixedDecimals(x / 1000.0f, 2) + "K";
+        return engine::FormatText("{0:0.00}K", x / 1000.0f);
     }
     return std::to_string(value);
 }

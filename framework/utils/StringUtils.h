@@ -9,7 +9,8 @@ namespace framework {
 /// How RemovePrefix and RemoveSuffix compare.
 enum class StringComparison { Ordinal, OrdinalIgnoreCase };
 
-/// Text helpers; every number format is culture-free (a point as decimal separator).
+/// Text helpers; every number format is culture-free (a point as decimal separator), written by
+/// engine::FormatNumber and engine::FormatText.
 class StringUtils {
 public:
     /// "1.50M" from a million up, "1.50K" from a thousand up, else the plain integer.
@@ -31,9 +32,6 @@ public:
     /// "HelloWorldUI" gives "hello-world-ui": a hyphen before each capital that starts a word or follows
     /// a lower-case letter, except at the start.
     static std::string PascalToKebabCase(std::string_view text);
-
-    /// The value with exactly the given decimals, rounded half away from zero, culture-free.
-    static std::string FixedDecimals(double value, int decimals);
 };
 
 } // namespace framework

@@ -14,7 +14,7 @@
 namespace techart {
 
 static const auto s_registration =
-    engine::TypeRegistration<GasFireGenerator>("GasFireGenerator").Base<engine::Behaviour>();
+    engine::TypeRegistration<GasFireGenerator>("GasFireGenerator").Base<ExtendedBehaviour>();
 
 const engine::FieldRegistration<GasFireGenerator> GasFireGenerator::s_fields =
     engine::FieldRegistration<GasFireGenerator>()
@@ -23,6 +23,10 @@ const engine::FieldRegistration<GasFireGenerator> GasFireGenerator::s_fields =
         .Field("size", &GasFireGenerator::size)
         .Field("meshFilter", &GasFireGenerator::meshFilter)
         .Field("meshRenderer", &GasFireGenerator::meshRenderer);
+
+GasFireGenerator::GasFireGenerator() {
+    AddMenuCommand("Generate", [this] { Generate(); });
+}
 
 void GasFireGenerator::Awake() {
     if (!meshFilter) {

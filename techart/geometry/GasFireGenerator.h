@@ -2,11 +2,11 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/FieldRegistration.h"
+#include "techart/tools/ExtendedBehaviour.h"
 
 namespace techart {
 
@@ -14,8 +14,10 @@ namespace techart {
 /// its place on the ring (pivot, 1) in texture set 1, so the material can stand each quad there.
 /// Generated when the component wakes and on Generate; the object's own mesh filter and renderer are
 /// picked up when none are set.
-class GasFireGenerator : public engine::Behaviour {
+class GasFireGenerator : public ExtendedBehaviour {
 public:
+    GasFireGenerator();
+
     /// Builds the ring into the mesh filter. No segments give an empty mesh; more quads than one
     /// mesh may hold are refused with an error.
     void Generate();

@@ -1,7 +1,6 @@
 #include "techart/geometry/PlaneGenerator.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/math/PerlinNoise.h"
 #include "engine/random/Random.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/text/TextFormat.h"
 #include "techart/mesh/MeshBatcher.h"
 #include "techart/mesh/SimpleMesh.h"
 
@@ -21,16 +21,13 @@ bool Positive(const glm::vec2& v) {
 }
 
 std::string PlaneName(const glm::vec2& size) {
-    char text[64];
-    std::snprintf(text, sizeof(text), "Plane %.1fx%.1f", static_cast<double>(size.x),
-                  static_cast<double>(size.y));
-    return text;
+    return engine::FormatText("Plane {0:0.0}x{1:0.0}", {size.x, size.y});
 }
 
 } // namespace
 
 static const auto s_registration =
-    engine::TypeRegistration<PlaneGenerator>("PlaneGenerator").Base<engine::Behaviour>();
+    engine::TypeRegistration<PlaneGenerator>("PlaneGenerator").Base<ExtendedBehaviour>();
 
 const engine::FieldRegistration<PlaneGenerator> PlaneGenerator::s_fields =
     engine::FieldRegistration<PlaneGenerator>()
@@ -42,6 +39,10 @@ const engine::FieldRegistration<PlaneGenerator> PlaneGenerator::s_fields =
         .Field("usePerlinNoise", &PlaneGenerator::usePerlinNoise)
         .Field("perlinNoiseScale", &PlaneGenerator::perlinNoiseScale)
         .Field("perlinNoiseOffset", &PlaneGenerator::perlinNoiseOffset);
+
+PlaneGenerator::PlaneGenerator() {
+    AddMenuCommand("Generate", [this] { Generate(); });
+}
 
 void PlaneGenerator::Awake() {
     Validate();

@@ -2,16 +2,18 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/scene/FieldRegistration.h"
+#include "techart/tools/ExtendedBehaviour.h"
 
 namespace techart {
 
 /// A ground plane in x and z cut into cells, its inner vertices optionally jittered (by noise or at
 /// random, never backwards), written to the object's mesh filter (added when missing). Generated when
-/// the component wakes and on Generate.
-class PlaneGenerator : public engine::Behaviour {
+/// the component wakes and by its menu command "Generate".
+class PlaneGenerator : public ExtendedBehaviour {
 public:
+    PlaneGenerator();
+
     /// A zero size or cell size becomes (1, 1).
     void Validate();
     /// Builds the mesh "Plane {x}x{z}". A size or cell size that is not positive, or more vertices than

@@ -10,7 +10,7 @@
 namespace techart {
 
 static const auto s_registration =
-    engine::TypeRegistration<AreaBatcher>("AreaBatcher").Base<engine::Behaviour>();
+    engine::TypeRegistration<AreaBatcher>("AreaBatcher").Base<ExtendedBehaviour>();
 
 const engine::FieldRegistration<AreaBatcher> AreaBatcher::s_fields =
     engine::FieldRegistration<AreaBatcher>()
@@ -28,6 +28,30 @@ const engine::FieldRegistration<AreaBatcher> AreaBatcher::s_fields =
         .Field("settings", &AreaBatcher::settings)
         .Field("batchingRoot", &AreaBatcher::batchingRoot)
         .Field("patchesRoot", &AreaBatcher::patchesRoot);
+
+AreaBatcher::AreaBatcher() {
+    AddMenuCommand("Batch", [this] { Batch(); });
+    AddMenuCommand("Dispose", [this] { Dispose(); });
+}
+
+void AreaBatcher::OnEnable() {
+    ExtendedBehaviour::OnEnable();
+    StartGizmos();
+}
+
+void AreaBatcher::OnDisable() {
+    StopGizmos();
+    ExtendedBehaviour::OnDisable();
+}
+
+void AreaBatcher::OnDrawGizmos(Gizmos& gizmos) {
+    for (const PatchBatcher& patch : patches) {
+        gizmos.WireCube(patch.Bounds().Center(), patch.Bounds().Size(), engine::Color(0.3f, 0.55f, 1.0f));
+    }
+    if (const engine::Transform* root = batchingRoot.Get()) {
+        gizmos.WireCube(root->Position() + center, boundingBox, engine::Color::White);
+    }
+}
 
 void AreaBatcher::SetArea(const glm::vec3& newCenter, const glm::vec3& size, const glm::ivec3& counts) {
     center = newCenter;

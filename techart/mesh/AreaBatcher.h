@@ -4,20 +4,24 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/FieldRegistration.h"
 #include "techart/mesh/BatchSettings.h"
 #include "techart/mesh/PatchBatcher.h"
+#include "techart/tools/ExtendedBehaviour.h"
+#include "techart/tools/GizmoSource.h"
 
 namespace techart {
 
 /// Merges the static meshes under a root into a few large meshes: an axis-aligned box around the root
 /// is cut into a grid of cells, and each cell's meshes are merged per material under the patches root,
-/// the sources switched off. Batch always starts from scratch; Dispose brings the sources back.
-class AreaBatcher : public engine::Behaviour {
+/// the sources switched off. Batch always starts from scratch; Dispose brings the sources back. Its menu
+/// commands are "Batch" and "Dispose"; it draws each cell as a blue box and the area as a white one.
+class AreaBatcher : public ExtendedBehaviour, public GizmoSource {
 public:
+    AreaBatcher();
+
     /// Fills in what is missing: one cell per axis when no counts are set, the component's own
     /// transform as the batching root, a new "PatchesRoot" child as the patches root.
     void Validate();
@@ -37,6 +41,9 @@ public:
 
 protected:
     void Awake() override { Validate(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDrawGizmos(Gizmos& gizmos) override;
 
 private:
     /// Lists the active sources and makes one patch batcher per cell.

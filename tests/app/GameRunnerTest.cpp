@@ -46,6 +46,26 @@ TEST_F(GameRunnerTest, HeadlessRunLoadsTheStartSceneAndSavesNothingItWasNotAsked
     EXPECT_FALSE(runner.FindTapPoint("No Such Thing", tap));
 }
 
+TEST_F(GameRunnerTest, AContentRootWithoutTheGamesStartUpOpensItsFirstSceneAsItIs) {
+    engine::Log::SetConsoleEnabled(false);
+    app::Options options = HeadlessOptions(m_dataDir);
+    options.contentDir = (std::filesystem::path(BLOCKBOUT_CONTENT_DIR) / "techart").string();
+    options.debug = true;
+    app::GameRunner runner(options);
+    std::string error;
+    engine::LogCapture log;
+    ASSERT_TRUE(runner.Start(error)) << error;
+    runner.RunFrames(10);
+    const std::string dump = runner.Dump();
+    EXPECT_NE(dump.find("scenes: RigMenu"), std::string::npos) << dump;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u)
+        << (log.Entries().empty() ? "" : log.Entries().front().message);
+    // The rig list's buttons are in the debug console, too.
+    ASSERT_TRUE(runner.PressDebugButton("Open TriangulationRig", error)) << error;
+    runner.RunFrames(5);
+    EXPECT_NE(runner.Dump().find("scenes: TriangulationRig"), std::string::npos) << runner.Dump();
+}
+
 TEST_F(GameRunnerTest, HeadlessScreenshotFailsWithAReasonAndMissingContentIsRefused) {
     app::GameRunner runner(HeadlessOptions(m_dataDir));
     std::string error;

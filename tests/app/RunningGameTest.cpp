@@ -37,15 +37,19 @@ TEST_F(RunningGameTest, ThePanelManagerComesFromItsTemplateWithItsUiCameraLayers
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetGameObject().Name(), "UIManager");
     ASSERT_NE(manager->UiCamera(), nullptr);
+    EXPECT_EQ(manager->UiCamera()->RenderType(), engine::CameraRenderType::Overlay)
+        << "a base camera would draw the world again";
+    EXPECT_EQ(manager->UiCamera()->CullingMask(), engine::Layers::GetMask({"UI", "UI3D"}));
     ASSERT_NE(manager->m_layersRoot.Get(), nullptr);
     start.Run();
     start.runner.RunFrames(60);
     EXPECT_TRUE(Shows(start, ui::UIPanels::TransactPanel)) << start.runner.Dump();
-    EXPECT_TRUE(Shows(start, ui::UIPanels::CoinsPanel)) << start.runner.Dump();
-    ui::UIPanel* counter = manager->TryGetPanel(ui::UIPanels::CoinsPanel);
-    ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->UiCamera(), manager->UiCamera());
-    EXPECT_TRUE(counter->GetTransform().IsChildOf(*manager->m_layersRoot.Get()));
+    // The first level's HUD hides the coin counter, the other start panel, while the level runs.
+    EXPECT_FALSE(Shows(start, ui::UIPanels::CoinsPanel)) << start.runner.Dump();
+    ui::UIPanel* curtain = manager->TryGetPanel(ui::UIPanels::TransactPanel);
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->UiCamera(), manager->UiCamera());
+    EXPECT_TRUE(curtain->GetTransform().IsChildOf(*manager->m_layersRoot.Get()));
 }
 
 TEST_F(RunningGameTest, OnANoAdsChannelTheCounterTopsUpAFreshProfileButNeverSavesOverASavedOne) {

@@ -45,8 +45,9 @@ TEST_F(StartupTest, TheStartSceneLeadsToTheMainModuleInTheGameScene) {
     EXPECT_NE(std::find(modules.begin(), modules.end(), "CustomGameCoreModule"), modules.end())
         << start.runner.Dump();
     start.runner.RunFrames(60);
-    // A new player skips the home panel and plays the first level at once, under the start panels.
-    EXPECT_EQ(start.runner.ShownPanels(), (std::vector<std::string>{kTransactPanel, kCoinsPanel, kGamePanel}))
+    // A new player skips the home panel and plays the first level at once, under the curtain; the HUD
+    // hides the coin counter while the level runs.
+    EXPECT_EQ(start.runner.ShownPanels(), (std::vector<std::string>{kTransactPanel, kGamePanel}))
         << "the loading overlay is gone\n"
         << start.runner.Dump();
     const std::vector<std::string> states = start.runner.CurrentStates();

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/FieldRegistration.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,6 @@
 #include "ui/coins/ICoinsBalance.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace ui {
 
@@ -34,9 +34,7 @@ const auto kFields = engine::FieldRegistration<CoinsPanel>("CoinsPanel")
 
 /// The balance as the counter writes it: always two decimals.
 std::string FormatCoins(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    return engine::FormatNumber(value, "0.00");
 }
 
 void RunCallback(const std::optional<CoinsAwaiter>& awaiter) {

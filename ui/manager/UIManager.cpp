@@ -1,6 +1,7 @@
 #include "ui/manager/UIManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/utils/Layers.h"
 #include "ui/manager/MetaUIPanels.h"
 #include "ui/manager/UIPanels.h"
 #include "ui/panels/PanelLayer.h"
@@ -278,6 +280,16 @@ void UIManager::RegisterCommand(const std::shared_ptr<PanelCommand>& command) {
                 std::erase(manager->m_commandsInProgress, done);
             }
         });
+}
+
+void UIManager::Awake() {
+    // The UI camera draws only the UI layers, stacked over the game's camera; on its own (not in a
+    // stack) it draws nothing, so it never shows the world a second time.
+    if (engine::Camera* camera = m_uiCamera.Get()) {
+        camera->SetRenderType(engine::CameraRenderType::Overlay);
+        camera->SetCullingMask(engine::Layers::MaskOf(framework::Layers::UI_INDEX()) |
+                               engine::Layers::MaskOf(framework::Layers::UI3D_INDEX()));
+    }
 }
 
 void UIManager::Start() {

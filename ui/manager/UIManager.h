@@ -107,6 +107,7 @@ public:
     engine::Handle<engine::Transform> m_layersRoot;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FieldRegistration.h"
 #include "framework/profile/IItemView.h"
 #include "framework/utils/TransformTools.h"
@@ -39,7 +39,7 @@ constexpr float kInstanceScale = 300.0f;
 engine::Bounds UI3DObject::GetSceneObjectBounds(const engine::GameObject& object) {
     engine::Bounds bounds(object.GetTransform().Position(), glm::vec3(0.0f));
     bool first = true;
-    for (const engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
+    for (const engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>()) {
         if (!renderer->Enabled()) {
             continue;
         }

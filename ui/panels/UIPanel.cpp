@@ -10,9 +10,9 @@
 #include "engine/routines/RoutineWait.h"
 #include "engine/scene/FieldRegistration.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "framework/utils/StringUtils.h"
 #include "ui/manager/UIManager.h"
 #include "ui/panels/PanelSignals.h"
 
@@ -135,8 +135,8 @@ engine::Routine UIPanel::AnimationRoutine(bool show, bool instant, PanelState ta
             return false;
         }
         engine::Log::Error(Describe() + ": its animators did not reach " + restState + " within " +
-                           framework::StringUtils::FixedDecimals(m_animationTimeLimit, 1) +
-                           " s; the panel is taken as " + (show ? "shown" : "hidden"));
+                           engine::FormatNumber(m_animationTimeLimit, "0.0") + " s; the panel is taken as " +
+                           (show ? "shown" : "hidden"));
         return true;
     };
     while (loading()) {

@@ -27,33 +27,7 @@ struct GradientIds {
     }
 };
 
-constexpr ShaderPropertyId kBaseColor = PropertyToId("_BaseColor");
-constexpr ShaderPropertyId kColor = PropertyToId("_Color");
-constexpr ShaderPropertyId kMainTex = PropertyToId("_MainTex");
-constexpr ShaderPropertyId kBaseMap = PropertyToId("_BaseMap");
-
 } // namespace
-
-Color GlMaterialUniforms::BaseColor(const Material* material) {
-    if (material == nullptr) {
-        return Color::White;
-    }
-    return material->GetColor(kBaseColor, material->GetColor(kColor, Color::White));
-}
-
-const Texture* GlMaterialUniforms::MainTexture(const Material* material) {
-    if (material == nullptr) {
-        return nullptr;
-    }
-    if (auto texture = material->GetTexture(kMainTex)) {
-        return texture.get();
-    }
-    return material->GetTexture(kBaseMap).get();
-}
-
-bool GlMaterialUniforms::IsTransparent(const Material* material) {
-    return material != nullptr && (material->renderQueue >= 3000 || BaseColor(material).a < 1.0f);
-}
 
 void GlMaterialUniforms::ApplyGradient(GlProgram& program, const Material& material) {
     static const GradientIds ids;

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/MaterialLook.h"
 #include "engine/render/gl/GlMaterialUniforms.h"
 #include "engine/render/gl/GlShaderSources.h"
 
@@ -59,15 +60,28 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 }
 
 bool GlRenderer::Init() {
-    if (!m_mesh.Build(BuiltinShaders::kLitVertexColor, GlShaderSources::MeshVertex(false),
-                      GlShaderSources::Fragment(false)) ||
-        !m_meshGradient.Build(BuiltinShaders::kGradient, GlShaderSources::MeshVertex(false),
-                              GlShaderSources::Fragment(true)) ||
-        !m_voxel.Build(BuiltinShaders::kVoxelInstanced, GlShaderSources::MeshVertex(true),
-                       GlShaderSources::Fragment(false)) ||
-        !m_ui.Init()) {
+    if (!m_mesh.Build(BuiltinShaders::kLitVertexColor, GlShaderSources::MeshVertex(false, false),
+                      GlShaderSources::MeshFragment(false, false)) ||
+        !m_meshShadowed.Build(std::string(BuiltinShaders::kLitVertexColor) + " (shadowed)",
+                              GlShaderSources::MeshVertex(false, true),
+                              GlShaderSources::MeshFragment(false, true)) ||
+        !m_meshGradient.Build(BuiltinShaders::kGradient, GlShaderSources::MeshVertex(false, false),
+                              GlShaderSources::MeshFragment(true, false)) ||
+        !m_voxel.Build(BuiltinShaders::kVoxelInstanced, GlShaderSources::MeshVertex(true, false),
+                       GlShaderSources::MeshFragment(false, false)) ||
+        !m_voxelShadowed.Build(std::string(BuiltinShaders::kVoxelInstanced) + " (shadowed)",
+                               GlShaderSources::MeshVertex(true, true),
+                               GlShaderSources::MeshFragment(false, true)) ||
+        !m_shadowMap.Init() || !m_ui.Init()) {
         return false;
     }
+    // The shadow map has a unit of its own: a comparison sampler may not share one with a colour sampler.
+    for (GlProgram* program : {&m_mesh, &m_meshShadowed, &m_meshGradient, &m_voxel, &m_voxelShadowed}) {
+        program->Use();
+        glUniform1i(program->Uniform("uMainTex"), 0);
+        glUniform1i(program->Uniform("uShadowMap"), 1);
+    }
+    glUseProgram(0);
     m_stream = std::make_unique<GlStreamMesh>();
     m_softDot = MakeSoftDot();
 
@@ -159,17 +173,35 @@ void GlRenderer::RunTextureCommands(const std::vector<TextureCommand>& commands)
                 command.material->GetVector("_Texture_ST", glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
             quad.rect = Rect((0.5f + st.x - st.z * 0.5f) * size.x, (0.5f + st.y - st.w * 0.5f) * size.y,
                              st.z * size.x, st.w * size.y);
-            quad.color = command.material->GetColor("_Color", Color::White);
+            // The source is premultiplied; the tint is not, so it is premultiplied here.
+            const Color tint = command.material->GetColor("_Color", Color::White);
+            quad.color = Color(tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a);
         }
         UiPass pass;
         pass.items.emplace_back(quad);
-        m_drawCalls += m_ui.Draw({&pass}, whole, m_cache, stamp);
+        m_drawCalls += m_ui.Draw({&pass}, whole, m_cache,
+                                 stamp ? GlUiPainter::Blend::Premultiplied : GlUiPainter::Blend::Replace);
     }
 }
 
 void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
     const CameraView& camera = *pass.camera;
     const CameraView& base = *pass.base;
+    m_passShadow = PassShadow{};
+    if (const auto shadow =
+            ShadowProjection::ForPass(frame, pass, glm::vec2(m_screenSize), m_shadowMap.Size());
+        shadow && DrawShadowMap(frame, pass, *shadow)) {
+        // Depth in [-1, 1] to texture coordinates and compared depth in [0, 1].
+        const glm::mat4 toTexture =
+            glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+        m_passShadow.on = true;
+        m_passShadow.matrix = toTexture * shadow->viewProjection;
+        m_passShadow.normalOffset =
+            3.0f * shadow->light.orthographicSize / static_cast<float>(m_shadowMap.Size());
+        m_passShadow.origin = camera.position;
+        m_passShadow.axis = camera.Forward();
+        m_passShadow.distance = shadow->distance;
+    }
     if (base.targetTexture) {
         const GlTargetData* target = m_cache.Target(*base.targetTexture);
         if (target == nullptr) {
@@ -208,7 +240,7 @@ void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     for (const MeshDraw* draw : pass.meshes) {
-        if (!GlMaterialUniforms::IsTransparent(draw->material)) {
+        if (!MaterialLook::IsTransparent(draw->material)) {
             DrawMesh(frame, *draw, viewProjection);
         }
     }
@@ -219,7 +251,7 @@ void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const MeshDraw* draw : pass.meshes) {
-        if (GlMaterialUniforms::IsTransparent(draw->material)) {
+        if (MaterialLook::IsTransparent(draw->material)) {
             DrawMesh(frame, *draw, viewProjection);
         }
     }
@@ -236,7 +268,7 @@ void GlRenderer::DrawPass(const RenderFrame& frame, const CameraPass& pass) {
 GlProgram& GlRenderer::ProgramFor(const Material* material, bool& lit) {
     lit = true;
     if (material == nullptr) {
-        return m_mesh;
+        return m_passShadow.on ? m_meshShadowed : m_mesh;
     }
     const std::string& shader = material->ShaderName();
     if (shader == BuiltinShaders::kGradient) {
@@ -251,7 +283,7 @@ GlProgram& GlRenderer::ProgramFor(const Material* material, bool& lit) {
         Log::Warning("GlRenderer: material '" + material->name + "' names the unknown shader '" + shader +
                      "'; it is drawn lit with vertex colours");
     }
-    return m_mesh;
+    return m_passShadow.on && !MaterialLook::IsTransparent(material) ? m_meshShadowed : m_mesh;
 }
 
 void GlRenderer::ApplyLight(GlProgram& program, const RenderFrame& frame, bool lit) {
@@ -268,13 +300,22 @@ void GlRenderer::ApplyLight(GlProgram& program, const RenderFrame& frame, bool l
     glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(direction));
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(color));
     glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    if (&program != &m_meshShadowed && &program != &m_voxelShadowed) {
+        return;
+    }
+    glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(m_passShadow.matrix));
+    glUniform1f(program.Uniform("uShadowNormalOffset"), m_passShadow.normalOffset);
+    glUniform1f(program.Uniform("uShadowStrength"), frame.light.shadowStrength);
+    glUniform3fv(program.Uniform("uShadowOrigin"), 1, glm::value_ptr(m_passShadow.origin));
+    glUniform3fv(program.Uniform("uShadowAxis"), 1, glm::value_ptr(m_passShadow.axis));
+    glUniform1f(program.Uniform("uShadowDistance"), m_passShadow.distance);
 }
 
 void GlRenderer::DrawMesh(const RenderFrame& frame, const MeshDraw& draw, const glm::mat4& viewProjection) {
     if (draw.mesh == nullptr || draw.mesh->Vertices().empty()) {
         return;
     }
-    const Color baseColor = GlMaterialUniforms::BaseColor(draw.material);
+    const Color baseColor = MaterialLook::BaseColor(draw.material);
     if (baseColor.a <= 0.0f) {
         // Fully transparent: the game hides meshes this way and nothing would show.
         return;
@@ -289,24 +330,79 @@ void GlRenderer::DrawMesh(const RenderFrame& frame, const MeshDraw& draw, const 
     glUniformMatrix4fv(program.Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(draw.world));
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform4fv(program.Uniform("uBaseColor"), 1, &baseColor.r);
-    glUniform1i(program.Uniform("uMainTex"), 0);
+    ApplyMask(program, draw.material);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_cache.Texture(GlMaterialUniforms::MainTexture(draw.material)));
-
+    glBindTexture(GL_TEXTURE_2D, m_cache.Texture(MaterialLook::MainTexture(draw.material)));
     const GlMeshData& data = m_cache.Upload(*draw.mesh);
     glBindVertexArray(data.vertexArray);
-    for (std::size_t s = 0; s < data.subMeshes.size(); ++s) {
-        if (draw.subMesh >= 0 && static_cast<std::size_t>(draw.subMesh) != s) {
+    DrawRanges(data.subMeshes, draw.subMesh, 0);
+}
+
+void GlRenderer::DrawRanges(const std::vector<std::pair<std::size_t, std::size_t>>& ranges, int subMesh,
+                            std::size_t instances) {
+    for (std::size_t s = 0; s < ranges.size(); ++s) {
+        const auto [first, count] = ranges[s];
+        if ((subMesh >= 0 && static_cast<std::size_t>(subMesh) != s) || count == 0) {
             continue;
         }
-        const auto [first, count] = data.subMeshes[s];
-        if (count > 0) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
-            ++m_drawCalls;
+        const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+        if (instances > 0) {
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset,
+                                    static_cast<GLsizei>(instances));
+        } else {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset);
         }
+        ++m_drawCalls;
     }
     glBindVertexArray(0);
+}
+
+void GlRenderer::ApplyMask(GlProgram& program, const Material* material) {
+    const Color maskColor = MaterialLook::MaskColor(material);
+    glUniform1f(program.Uniform("uMaskWeight"), MaterialLook::MaskWeight(material));
+    glUniform4fv(program.Uniform("uMaskColor"), 1, &maskColor.r);
+}
+
+void GlRenderer::UploadInstances(const InstancedCubeBatch& batch) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(CubeInstance)),
+                 batch.instances.data(), GL_STREAM_DRAW);
+}
+
+bool GlRenderer::DrawShadowMap(const RenderFrame& frame, const CameraPass& pass,
+                               const ShadowProjection& projection) {
+    if (!m_shadowMap.Begin(frame.light.softShadows)) {
+        return false;
+    }
+    // Meshes cast from both sides, so open ones (a quad) cast too.
+    glDisable(GL_CULL_FACE);
+    GlProgram& mesh = m_shadowMap.MeshProgram();
+    mesh.Use();
+    glUniformMatrix4fv(mesh.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(projection.viewProjection));
+    for (const MeshDraw* draw : pass.meshes) {
+        if (ShadowProjection::Casts(*draw) && !draw->mesh->Vertices().empty() &&
+            MaterialLook::BaseColor(draw->material).a > 0.0f) {
+            glUniformMatrix4fv(mesh.Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(draw->world));
+            const GlDepthMesh& depth = m_cache.UploadDepth(*draw->mesh).depth;
+            glBindVertexArray(depth.vertexArray);
+            DrawRanges(depth.subMeshes, draw->subMesh, 0);
+        }
+    }
+    // Voxels are closed: their far sides alone give the depth, and lit sides never shadow themselves.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CW);
+    for (const InstancedCubeBatch* batch : pass.cubeBatches) {
+        const GlDepthMesh& depth = m_cache.UploadDepth(batch->mesh != nullptr ? *batch->mesh : m_cube).depth;
+        m_drawCalls += m_shadowMap.DrawCopies(depth, batch->instances);
+    }
+    glCullFace(GL_BACK);
+    m_shadowMap.End();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_shadowMap.Texture());
+    glActiveTexture(GL_TEXTURE0);
+    return true;
 }
 
 void GlRenderer::DrawCubes(const RenderFrame& frame, const InstancedCubeBatch& batch,
@@ -314,32 +410,22 @@ void GlRenderer::DrawCubes(const RenderFrame& frame, const InstancedCubeBatch& b
     if (batch.instances.empty()) {
         return;
     }
-    const Color baseColor = GlMaterialUniforms::BaseColor(batch.material);
+    const Color baseColor = MaterialLook::BaseColor(batch.material);
     const Color colorEnd =
         batch.material != nullptr ? batch.material->GetColor("ColorEnd", Color::White) : Color::White;
-    m_voxel.Use();
-    ApplyLight(m_voxel, frame, true);
-    glUniformMatrix4fv(m_voxel.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform4fv(m_voxel.Uniform("uBaseColor"), 1, &baseColor.r);
-    glUniform4fv(m_voxel.Uniform("uColorEnd"), 1, &colorEnd.r);
-    glUniform1i(m_voxel.Uniform("uMainTex"), 0);
+    GlProgram& program = m_passShadow.on ? m_voxelShadowed : m_voxel;
+    program.Use();
+    ApplyLight(program, frame, true);
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform4fv(program.Uniform("uBaseColor"), 1, &baseColor.r);
+    glUniform4fv(program.Uniform("uColorEnd"), 1, &colorEnd.r);
+    ApplyMask(program, batch.material);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_cache.Texture(GlMaterialUniforms::MainTexture(batch.material)));
-    const Mesh& mesh = batch.mesh != nullptr ? *batch.mesh : m_cube;
-    GlMeshData& data = m_cache.Upload(mesh);
+    glBindTexture(GL_TEXTURE_2D, m_cache.Texture(MaterialLook::MainTexture(batch.material)));
+    GlMeshData& data = m_cache.Upload(batch.mesh != nullptr ? *batch.mesh : m_cube);
     glBindVertexArray(InstancedArray(data));
-    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(CubeInstance)),
-                 batch.instances.data(), GL_STREAM_DRAW);
-    for (const auto& [first, count] : data.subMeshes) {
-        if (count > 0) {
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                                    reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
-                                    static_cast<GLsizei>(batch.instances.size()));
-            ++m_drawCalls;
-        }
-    }
-    glBindVertexArray(0);
+    UploadInstances(batch);
+    DrawRanges(data.subMeshes, -1, batch.instances.size());
 }
 
 void GlRenderer::UseUnlit(const glm::mat4& viewProjection) {
@@ -349,7 +435,7 @@ void GlRenderer::UseUnlit(const glm::mat4& viewProjection) {
     glUniformMatrix4fv(m_mesh.Uniform("uWorld"), 1, GL_FALSE, glm::value_ptr(identity));
     glUniformMatrix4fv(m_mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform4fv(m_mesh.Uniform("uBaseColor"), 1, &Color::White.r);
-    glUniform1i(m_mesh.Uniform("uMainTex"), 0);
+    ApplyMask(m_mesh, nullptr);
     glActiveTexture(GL_TEXTURE0);
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/gl/GlResourceCache.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "engine/log/Log.h"
 
@@ -60,6 +62,16 @@ GlMeshData::~GlMeshData() {
         }
         bin->buffers.push_back(vertexBuffer);
         bin->buffers.push_back(indexBuffer);
+        for (GLuint array : {depth.vertexArray, depth.instancedVertexArray}) {
+            if (array != 0) {
+                bin->vertexArrays.push_back(array);
+            }
+        }
+        for (GLuint buffer : {depth.vertexBuffer, depth.indexBuffer}) {
+            if (buffer != 0) {
+                bin->buffers.push_back(buffer);
+            }
+        }
     }
 }
 
@@ -136,6 +148,74 @@ GlMeshData& GlResourceCache::Upload(const Mesh& mesh) {
     glBindVertexArray(0);
     mesh.Gpu().SetRevision(mesh.Revision());
     return *data;
+}
+
+GlMeshData& GlResourceCache::UploadDepth(const Mesh& mesh) {
+    GlMeshData& data = Upload(mesh);
+    GlDepthMesh& depth = data.depth;
+    if (depth.revision == mesh.Revision()) {
+        return data;
+    }
+    if (depth.vertexArray == 0) {
+        glGenVertexArrays(1, &depth.vertexArray);
+        glGenBuffers(1, &depth.vertexBuffer);
+        glGenBuffers(1, &depth.indexBuffer);
+        glBindVertexArray(depth.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, depth.vertexBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, depth.indexBuffer);
+        glBindVertexArray(0);
+    }
+    // Corners at the same position become one vertex.
+    const auto key = [](const glm::vec3& p) {
+        std::uint64_t hash = 1469598103934665603ull;
+        for (int axis = 0; axis < 3; ++axis) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &p[axis], sizeof(bits));
+            hash = (hash ^ bits) * 1099511628211ull;
+        }
+        return hash;
+    };
+    std::unordered_multimap<std::uint64_t, std::uint32_t> seen;
+    std::vector<glm::vec3>& corners = depth.corners;
+    corners.clear();
+    std::vector<std::uint32_t> remap(mesh.Vertices().size());
+    for (std::size_t i = 0; i < mesh.Vertices().size(); ++i) {
+        const glm::vec3& position = mesh.Vertices()[i];
+        const std::uint64_t hash = key(position);
+        std::uint32_t found = static_cast<std::uint32_t>(corners.size());
+        for (auto [it, end] = seen.equal_range(hash); it != end; ++it) {
+            if (corners[it->second] == position) {
+                found = it->second;
+                break;
+            }
+        }
+        if (found == corners.size()) {
+            seen.emplace(hash, found);
+            corners.push_back(position);
+        }
+        remap[i] = found;
+    }
+    std::vector<std::uint32_t>& indices = depth.indices;
+    indices.clear();
+    depth.subMeshes.clear();
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        const auto& triangles = mesh.Triangles(s);
+        depth.subMeshes.emplace_back(indices.size(), triangles.size());
+        for (std::uint32_t index : triangles) {
+            indices.push_back(index < remap.size() ? remap[index] : 0);
+        }
+    }
+    glBindVertexArray(depth.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, depth.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec3)), corners.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    depth.revision = mesh.Revision();
+    return data;
 }
 
 void GlResourceCache::ApplySampling(const engine::Texture& texture) const {

@@ -39,6 +39,21 @@ struct GlMeshVertex {
     static void BindAttributes();
 };
 
+/// A mesh's positions with corners shared, for depth-only drawing: a cube shades 8 corners, not 24.
+struct GlDepthMesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    /// The arrays for instanced drawing, made on first use.
+    GLuint instancedVertexArray = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> subMeshes;
+    /// What the buffers hold, kept for placing many copies on the CPU.
+    std::vector<glm::vec3> corners;
+    std::vector<std::uint32_t> indices;
+    /// The mesh revision the buffers hold; 0 before the first upload.
+    std::uint64_t revision = 0;
+};
+
 /// A mesh's buffers.
 struct GlMeshData : GpuResource {
     GLuint vertexArray = 0;
@@ -48,6 +63,7 @@ struct GlMeshData : GpuResource {
     GLuint instancedVertexArray = 0;
     /// First index and index count of each submesh.
     std::vector<std::pair<std::size_t, std::size_t>> subMeshes;
+    GlDepthMesh depth;
     std::weak_ptr<GlGarbage> garbage;
     ~GlMeshData() override;
 };
@@ -77,6 +93,8 @@ public:
     GlResourceCache& operator=(const GlResourceCache&) = delete;
 
     GlMeshData& Upload(const Mesh& mesh);
+    /// Upload, plus the depth-only form of the mesh in its data's depth member.
+    GlMeshData& UploadDepth(const Mesh& mesh);
     /// The GL texture to sample: a 2D texture's upload, a render texture's colour (created on demand),
     /// or plain white for none.
     GLuint Texture(const engine::Texture* texture);

@@ -23,9 +23,19 @@ uniform vec4 uBaseColor;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vDiffuse;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+uniform float uShadowStrength;
+uniform vec3 uShadowOrigin;
+uniform vec3 uShadowAxis;
+uniform float uShadowDistance;
+out vec3 vShadowCoord;
+out float vShadowStrength;
+#endif
 
 void main() {
 #ifdef INSTANCED
@@ -35,14 +45,40 @@ void main() {
     mat4 world = uWorld;
     vec4 color = aColor * uBaseColor;
 #endif
+    vec4 worldPosition = world * vec4(aPosition, 1.0);
+    vDiffuse = vec3(0.0);
+    vec3 normal = normalize(mat3(world) * aNormal);
+    float facing = max(dot(normal, -uLightDirection), 0.0);
     if (uLit != 0) {
-        vec3 normal = normalize(mat3(world) * aNormal);
-        float diffuse = max(dot(normal, -uLightDirection), 0.0);
-        color.rgb *= uAmbient + uLightColor * diffuse;
+        vDiffuse = uLightColor * facing;
     }
+#ifdef SHADOWS
+    // Looked up a little off the surface, more where the light grazes it, so it does not shadow itself.
+    // The light's view is orthographic, so no divide is needed; depth past the map's far end reads lit.
+    float offset = uShadowNormalOffset * (1.0 - facing);
+    vec4 shadowCoord = uShadowMatrix * vec4(worldPosition.xyz + normal * offset, 1.0);
+    vShadowCoord = vec3(shadowCoord.xy, min(shadowCoord.z, 1.0));
+    // Beyond the shadow distance nothing is shadowed.
+    vShadowStrength = dot(worldPosition.xyz - uShadowOrigin, uShadowAxis) > uShadowDistance ? 0.0 : uShadowStrength;
+#endif
     vColor = color;
     vUv = aUv.xy;
-    gl_Position = uViewProjection * world * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * worldPosition;
+}
+)";
+
+constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uWorld;
+uniform mat4 uLightViewProjection;
+
+void main() {
+    gl_Position = uLightViewProjection * uWorld * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kShadowFragment = R"(
+void main() {
 }
 )";
 
@@ -50,13 +86,16 @@ constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
 uniform mat4 uProjection;
 out vec4 vColor;
 out vec2 vUv;
+out vec2 vLocal;
 
 void main() {
     vColor = aColor;
     vUv = aUv;
+    vLocal = aLocal;
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -66,7 +105,32 @@ in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
+#ifdef MESH
+in vec3 vDiffuse;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform float uMaskWeight;
+uniform vec4 uMaskColor;
+#ifdef SHADOWS
+in vec3 vShadowCoord;
+in float vShadowStrength;
+uniform sampler2DShadow uShadowMap;
+
+// The share of the light that reaches the point: one lookup (filtered over the four nearest texels when
+// the map filters linearly); outside the map its border reads lit.
+float LightReaching() {
+    return 1.0 - vShadowStrength * (1.0 - texture(uShadowMap, vShadowCoord));
+}
+#else
+float LightReaching() {
+    return 1.0;
+}
+#endif
+#endif
 #ifdef GRADIENT
+#ifndef MESH
+in vec2 vLocal;
+#endif
 uniform vec4 uColors[8];
 uniform float uColorTimes[8];
 uniform float uAlphas[8];
@@ -114,8 +178,19 @@ float GradientAlpha(float t) {
 void main() {
     vec4 color = texture(uMainTex, vUv) * vColor;
 #ifdef GRADIENT
+    // Meshes run the gradient along their first uv; UI quads across their rect, whatever sprite they show.
+#ifdef MESH
     float t = clamp(vUv.x, 0.0, 1.0);
+#else
+    float t = clamp(vLocal.x, 0.0, 1.0);
+#endif
     color *= vec4(GradientColor(t), GradientAlpha(t));
+#endif
+#ifdef MESH
+    if (uLit != 0) {
+        color.rgb *= uAmbient + vDiffuse * LightReaching();
+    }
+    color.rgb = mix(color.rgb, uMaskColor.rgb, clamp(uMaskWeight, 0.0, 1.0) * uMaskColor.a);
 #endif
     fragColor = color;
 }
@@ -123,16 +198,30 @@ void main() {
 
 } // namespace
 
-std::string GlShaderSources::MeshVertex(bool instanced) {
-    return std::string(kVersion) + (instanced ? "#define INSTANCED\n" : "") + kMeshVertex;
+std::string GlShaderSources::MeshVertex(bool instanced, bool shadowed) {
+    return std::string(kVersion) + (instanced ? "#define INSTANCED\n" : "") +
+           (shadowed ? "#define SHADOWS\n" : "") + kMeshVertex;
 }
 
 std::string GlShaderSources::UiVertex() {
     return std::string(kVersion) + kUiVertex;
 }
 
-std::string GlShaderSources::Fragment(bool gradient) {
+std::string GlShaderSources::MeshFragment(bool gradient, bool shadowed) {
+    return std::string(kVersion) + "#define MESH\n" + (gradient ? "#define GRADIENT\n" : "") +
+           (shadowed ? "#define SHADOWS\n" : "") + kFragment;
+}
+
+std::string GlShaderSources::UiFragment(bool gradient) {
     return std::string(kVersion) + (gradient ? "#define GRADIENT\n" : "") + kFragment;
+}
+
+std::string GlShaderSources::ShadowVertex() {
+    return std::string(kVersion) + kShadowVertex;
+}
+
+std::string GlShaderSources::ShadowFragment() {
+    return std::string(kVersion) + kShadowFragment;
 }
 
 } // namespace engine

@@ -27,8 +27,8 @@ GlUiPainter::~GlUiPainter() {
 
 bool GlUiPainter::Init() {
     if (!m_sprite.Build(BuiltinShaders::kUiSprite, GlShaderSources::UiVertex(),
-                        GlShaderSources::Fragment(false)) ||
-        !m_gradient.Build("UI/Gradient", GlShaderSources::UiVertex(), GlShaderSources::Fragment(true))) {
+                        GlShaderSources::UiFragment(false)) ||
+        !m_gradient.Build("UI/Gradient", GlShaderSources::UiVertex(), GlShaderSources::UiFragment(true))) {
         return false;
     }
     glGenVertexArrays(1, &m_vertexArray);
@@ -43,12 +43,14 @@ bool GlUiPainter::Init() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, local)));
     glBindVertexArray(0);
     return true;
 }
 
 std::size_t GlUiPainter::Draw(const std::vector<const UiPass*>& passes, const Rect& area,
-                              GlResourceCache& cache, bool blend) {
+                              GlResourceCache& cache, Blend blend) {
     m_cache = &cache;
     m_area = area;
     m_drawCalls = 0;
@@ -56,11 +58,12 @@ std::size_t GlUiPainter::Draw(const std::vector<const UiPass*>& passes, const Re
                static_cast<GLsizei>(area.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (blend) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
+    if (blend == Blend::Replace) {
         glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
     }
     glEnable(GL_SCISSOR_TEST);
     glBindVertexArray(m_vertexArray);
@@ -75,7 +78,12 @@ std::size_t GlUiPainter::Draw(const std::vector<const UiPass*>& passes, const Re
         for (const UiItem& item : pass->items) {
             if (const auto* quad = std::get_if<UiQuad>(&item)) {
                 Add({quad->texture, quad->material, quad->clip}, *pass);
+                const std::size_t first = m_vertices.size();
                 AppendUiQuad(*quad, m_vertices);
+                const glm::vec2 size = glm::max(quad->rect.Size(), glm::vec2(1e-6f));
+                for (std::size_t v = first; v < m_vertices.size(); ++v) {
+                    m_vertices[v].local = (m_vertices[v].position - quad->rect.Min()) / size;
+                }
                 continue;
             }
             const auto& text = std::get<UiText>(item);

@@ -21,10 +21,13 @@ public:
 
     /// Builds the UI programs; false when they do not compile.
     bool Init();
+    /// How drawn quads combine with what is there.
+    enum class Blend { Alpha, Premultiplied, Replace };
+
     /// Draws into the bound framebuffer; area is the camera's pixel rect (the whole target for screen UI).
-    /// Without blending the quads replace what is there. Returns the draw calls made.
+    /// Returns the draw calls made.
     std::size_t Draw(const std::vector<const UiPass*>& passes, const Rect& area, GlResourceCache& cache,
-                     bool blend = true);
+                     Blend blend = Blend::Alpha);
 
 private:
     struct Batch {

@@ -259,6 +259,37 @@ TEST_F(AssetDatabaseTest, LocalContentHasNothingToDownload) {
     EXPECT_EQ(m_database->Locations("Preload").size(), 2u);
 }
 
+TEST_F(AssetDatabaseTest, AReplacedExceptionHandlerTakesTheFailuresUntilTheOldOneIsBack) {
+    LogCapture log;
+    const AssetDatabase::ExceptionHandler saved = m_database->GetExceptionHandler();
+    std::vector<std::string> failures;
+    m_database->SetExceptionHandler([&](const AssetOperationHandle& operation, const std::string& reason) {
+        failures.push_back(operation.Operation()->Key() + ": " + reason);
+    });
+    AssetHandle<AssetDownloadSize> known = m_database->GetDownloadSizeAsync("Texts/other");
+    AssetHandle<AssetDownloadSize> unknown = m_database->GetDownloadSizeAsync("Levels/none");
+    AssetHandle<TextAsset> missing = m_database->LoadAssetAsync<TextAsset>("Texts/missing");
+    Step();
+    ASSERT_EQ(known.Status(), AssetStatus::Succeeded);
+    EXPECT_EQ(known.Result()->bytes, 0);
+    EXPECT_EQ(unknown.Status(), AssetStatus::Failed);
+    const std::vector<std::string> expected{
+        "Levels/none: no asset at 'Levels/none' in catalog.json, so it has no download size",
+        "Texts/missing: no asset at 'Texts/missing' in catalog.json"};
+    EXPECT_EQ(failures, expected);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+
+    m_database->SetExceptionHandler(saved);
+    AssetHandle<AssetDownloadSize> again = m_database->GetDownloadSizeAsync("Levels/none");
+    Step();
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no asset at 'Levels/none'"));
+    for (AssetOperationHandle* handle :
+         std::initializer_list<AssetOperationHandle*>{&known, &unknown, &missing, &again}) {
+        handle->Release();
+    }
+}
+
 TEST_F(AssetDatabaseTest, HandlesOutlivingTheDatabaseReadAsInvalid) {
     AssetHandle<TextAsset> handle = m_database->LoadAssetAsync<TextAsset>("Texts/greeting");
     Step();

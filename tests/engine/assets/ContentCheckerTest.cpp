@@ -72,6 +72,23 @@ TEST_F(ContentCheckerTest, ReportsEveryKindOfFaultWithItsPlace) {
               "configs/shop.json: /type: no config asset type is registered as 'NoSuchConfig'");
 }
 
+TEST_F(ContentCheckerTest, AFolderWithItsOwnCatalogIsCheckedAgainstIt) {
+    m_content.WriteJson("configs/shop.json", {{"type", "CheckedConfig"}});
+    m_content.WriteJson("rigs/catalog.json",
+                        {{"entries", {ContentFixture::Entry("Rigs/shop", "Config", "configs/shop.json")}}});
+    // Its references name its own assets, which the outer catalog does not have.
+    m_content.WriteJson("rigs/configs/shop.json", {{"type", "CheckedConfig"}});
+    m_content.WriteJson("rigs/scenes/rig.json", {{"objects", {{{"config", {{"$asset", "Rigs/shop"}}}}}}});
+    m_content.WriteJson("rigs/scenes/bad.json", {{"objects", {{{"config", {{"$asset", "Configs/shop"}}}}}}});
+    const std::vector<ContentProblem> problems = ContentChecker(m_content.Dir()).Check();
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(problems[0].file, "rigs/scenes/bad.json");
+    EXPECT_EQ(problems[0].message, "no asset at 'Configs/shop' in catalog.json");
+    const auto roots = ContentChecker(m_content.Dir()).NestedRoots();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0].filename(), "rigs");
+}
+
 TEST_F(ContentCheckerTest, CatalogProblemsComeFirst) {
     m_content.Catalog({ContentFixture::Entry("Models/sword", "Text", "../models/sword.txt")});
     const std::vector<ContentProblem> problems = ContentChecker(m_content.Dir()).Check();

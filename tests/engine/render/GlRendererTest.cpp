@@ -333,9 +333,9 @@ TEST_F(GlRendererTest, TextureWorkMatchesTheCpuStandIn) {
             EXPECT_NEAR(a.a, b.a, 2) << x << "," << y;
         }
     }
-    // The yellow-tinted blue texel is black; the half-transparent white one over black is half yellow.
+    // The yellow-tinted blue texel is black; the premultiplied white one at half alpha adds full yellow.
     EXPECT_EQ(cpu->GetPixel(4, 6), engine::Color32(0, 0, 0, 255));
-    EXPECT_EQ(cpu->GetPixel(6, 6), engine::Color32(128, 128, 0, 255));
+    EXPECT_EQ(cpu->GetPixel(6, 6), engine::Color32(255, 255, 0, 255));
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShadowProjection.h"
 #include "engine/scene/FieldReadContext.h"
 #include "engine/scene/FieldRegistry.h"
 
@@ -140,6 +142,41 @@ TEST_F(SkinnedMeshRendererTest, MaterialsAndBonesAreAuthoredFromSceneFields) {
     EXPECT_EQ(m_renderer->SharedMaterial()->GetColor("_BaseColor", Color::White), Color::Red);
     ASSERT_EQ(m_renderer->Bones().size(), 1u);
     EXPECT_EQ(m_renderer->RootBone(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SkinnedMeshRendererTest, WorldBoundsFollowTheBonesAndMaterialsAreCopiedPerRenderer) {
+    // The bent arm's two skinned vertices follow the bones; the unweighted one stays with the renderer,
+    // which stands turned at (3, 0, 0). The box is tight in world axes.
+    m_elbow->SetLocalRotation(Euler(0.0f, 0.0f, 90.0f));
+    m_renderer->GetTransform().SetPosition({3, 0, 0});
+    m_renderer->GetTransform().SetRotation(Euler(0, 40, 0));
+    const Bounds bounds = m_renderer->WorldBounds();
+    ExpectNear(bounds.Min(), {-1, 0, 0});
+    ExpectNear(bounds.Max(), {3, 1.5f, 0});
+    // As a renderer, it reports through the base the UI framing and silhouettes read.
+    const Renderer& base = *m_renderer;
+    ExpectNear(base.WorldBounds().Center(), bounds.Center());
+
+    const std::shared_ptr<Material> shared = m_renderer->SharedMaterial();
+    m_renderer->GetMaterial()->SetFloat("MaskWeight", 1.0f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("MaskWeight"), 0.0f);
+    EXPECT_NE(m_renderer->SharedMaterial(), shared);
+    EXPECT_FLOAT_EQ(m_renderer->SharedMaterial()->GetFloat("MaskWeight"), 1.0f);
+
+    // A renderer told not to cast stays out of the shadow map.
+    GameObject::Create("Main")->AddComponent<Camera>();
+    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->shadows = LightShadows::Soft;
+    m_renderer->SetShadowCasting(false);
+    RenderFrame frame;
+    m_engine.System<RenderSystem>().BuildFrame(frame);
+    ASSERT_EQ(frame.meshes.size(), 1u);
+    EXPECT_FALSE(frame.meshes[0].castShadows);
+    EXPECT_FALSE(ShadowProjection::Casts(frame.meshes[0]));
 }
 
 } // namespace

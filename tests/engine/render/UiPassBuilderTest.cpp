@@ -3,15 +3,36 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRegistry.h"
+#include "engine/render/UiGeometry.h"
 #include "engine/ui/FontTextMeasurer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
+
+/// An image that makes its own geometry: its rect with the top corners red, or nothing at all.
+class MeshImage : public engine::Image {
+public:
+    bool invisible = false;
+
+    bool PopulateMesh(std::vector<engine::UiMeshVertex>& vertices) const override {
+        if (invisible) {
+            return true;
+        }
+        AddRectMesh(vertices);
+        for (engine::UiMeshVertex& vertex : vertices) {
+            if (vertex.uv.y > 0.5f) {
+                vertex.color = engine::Color::Red;
+            }
+        }
+        return true;
+    }
+};
 
 /// A 1080 x 1920 UI drawn on a 540 x 960 screen, so every UI pixel is half a screen pixel.
 class UiPassBuilderTest : public uitest::UiFixture {
@@ -126,6 +147,31 @@ TEST_F(UiPassBuilderTest, ItemsLandInScreenPixelsWithSpritesFillsAndClips) {
     EXPECT_EQ(warnings, 1) << "an unknown sprite is reported once, not every frame";
 }
 
+TEST_F(UiPassBuilderTest, GraphicsDrawTheirOwnTrianglesOrNothing) {
+    engine::Canvas& canvas = MakeCanvas();
+    auto* shaded =
+        MakeRect("Shaded", canvas.GetTransform(), {200, 100}).GetGameObject().AddComponent<MeshImage>();
+    shaded->SetColor(engine::Color::Blue);
+    MakeRect("Hidden", canvas.GetTransform()).GetGameObject().AddComponent<MeshImage>()->invisible = true;
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    ASSERT_EQ(frame.ui[0].items.size(), 1u) << "a graphic with no triangles draws nothing";
+    const auto& quad = std::get<engine::UiQuad>(frame.ui[0].items[0]);
+    ASSERT_EQ(quad.mesh.size(), 6u);
+    // The rect runs 440..640 by 910..1010 in UI pixels: half that on the screen.
+    EXPECT_EQ(quad.mesh[0].position, glm::vec2(220.0f, 455.0f));
+    EXPECT_EQ(quad.mesh[2].position, glm::vec2(320.0f, 505.0f));
+    EXPECT_EQ(quad.mesh[0].color, engine::Color::Blue);
+    EXPECT_EQ(quad.mesh[1].color, engine::Color::Red);
+
+    std::vector<engine::UiVertex> triangles;
+    engine::AppendUiQuad(quad, triangles);
+    ASSERT_EQ(triangles.size(), 6u);
+    EXPECT_EQ(triangles[2].color, engine::Color::Red);
+    EXPECT_EQ(triangles[2].uv, glm::vec2(1.0f, 1.0f));
+}
+
 TEST_F(UiPassBuilderTest, SteadyTextIsLaidOutOnceAndMeasuredWithTheFonts) {
     engine::Canvas& canvas = MakeCanvas();
     engine::Text& score = MakeText("Score", canvas.GetTransform(), "Score 10");
@@ -148,6 +194,52 @@ TEST_F(UiPassBuilderTest, SteadyTextIsLaidOutOnceAndMeasuredWithTheFonts) {
     EXPECT_EQ(m_builder.CachedLayoutCount(), 3u) << "the old score stays until its frame is drawn";
     Frame();
     EXPECT_EQ(m_builder.CachedLayoutCount(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UiPassBuilderTest, ATurnedImageKeepsItsSizeAndTurn) {
+    engine::Canvas& canvas = MakeCanvas();
+    engine::Image& handle = MakeImage("Handle", canvas.GetTransform(), {200, 40});
+    handle.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    MakeImage("Plain", canvas.GetTransform(), {200, 40});
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    const auto& turned = std::get<engine::UiQuad>(frame.ui[0].items[0]);
+    EXPECT_NEAR(turned.rotation, 1.5707963f, 1e-4f);
+    EXPECT_NEAR(turned.rect.width, 100.0f, 1e-3f) << "its own width, not its bounds";
+    EXPECT_NEAR(turned.rect.height, 20.0f, 1e-3f);
+    const auto& unturned = std::get<engine::UiQuad>(frame.ui[0].items[1]);
+    EXPECT_FLOAT_EQ(unturned.rotation, 0.0f);
+}
+
+TEST_F(UiPassBuilderTest, ImagesCarryTheirMaterialAndACopyTouchesOneImageOnly) {
+    engine::Canvas& canvas = MakeCanvas("Strip", 0);
+    auto gradient = std::make_shared<engine::Material>("Gradient");
+    gradient->SetInt("_Colors", 2);
+    engine::Image& plain = MakeImage("Plain", canvas.GetTransform());
+    engine::Image& a = MakeImage("A", canvas.GetTransform());
+    engine::Image& b = MakeImage("B", canvas.GetTransform());
+    a.SetSharedMaterial(gradient);
+    b.SetSharedMaterial(gradient);
+    engine::Material* own = b.GetMaterial();
+    own->SetInt("_Colors", 3);
+    EXPECT_EQ(own->ShaderName(), "Gradient");
+    EXPECT_EQ(b.GetMaterial(), own) << "the copy is made once";
+    EXPECT_EQ(gradient->GetInt("_Colors"), 2);
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    std::vector<const engine::Material*> materials;
+    for (const engine::UiItem& item : frame.ui[0].items) {
+        materials.push_back(std::get<engine::UiQuad>(item).material);
+    }
+    EXPECT_EQ(materials, (std::vector<const engine::Material*>{nullptr, gradient.get(), own}));
+    // A graphic without a material gets a plain UI copy of its own.
+    EXPECT_EQ(plain.GetMaterial()->ShaderName(), "UI/Sprite");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Window.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRegistry.h"
@@ -118,6 +119,46 @@ TEST_F(UiWindowTest, RoundedPanelRadialTimerAndMixedScriptText) {
     EXPECT_GT(BrightPixels(*image, {130, 300, 150, 50}), 150) << "the title is drawn";
     EXPECT_GT(BrightPixels(*image, {80, 183, 160, 54}), 100) << "the button label is drawn";
     EXPECT_EQ(BrightPixels(*image, {20, 60, 280, 90}), 0) << "nothing below the panel";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UiWindowTest, GraphicsWithTheirOwnGradientCopiesDrawTheirOwnColours) {
+    engine::Canvas& canvas = MakeCanvas();
+    canvas.GetComponent<engine::CanvasScaler>()->SetReferenceResolution({640, 960});
+    // Two rounded cells (a sprite in the built-in atlas) share one gradient material; the second takes
+    // its own copy and colours it, as a zone strip colours its cells.
+    auto shared = std::make_shared<engine::Material>(engine::BuiltinShaders::kGradient);
+    shared->SetColor("_Color0", engine::Color::Red);
+    shared->SetFloat("_ColorTime0", 0.0f);
+    shared->SetColor("_Color1", engine::Color::Blue);
+    shared->SetFloat("_ColorTime1", 1.0f);
+    shared->SetInt("_Colors", 2);
+    engine::Image& first = Sprite("First", canvas.GetTransform(), {400, 100}, {0, 150},
+                                  engine::SpriteRegistry::kRounded, engine::Color::White);
+    engine::Image& second = Sprite("Second", canvas.GetTransform(), {400, 100}, {0, -150},
+                                   engine::SpriteRegistry::kRounded, engine::Color::White);
+    first.SetSharedMaterial(shared);
+    second.SetSharedMaterial(shared);
+    engine::Material* own = second.GetMaterial();
+    own->SetColor("_Color0", engine::Color::Green);
+    own->SetColor("_Color1", engine::Color::Green);
+    EXPECT_EQ(first.SharedMaterial(), shared);
+    EXPECT_EQ(shared->GetColor("_Color0"), engine::Color::Red);
+
+    const auto image = Draw();
+    ASSERT_TRUE(image);
+    // On screen (half scale): the first spans x 60..260 at y 315, the second at y 165. The gradient runs
+    // across each rect, not across the sprite's place in its atlas.
+    const engine::Color32 left = image->GetPixel(70, 315);
+    const engine::Color32 right = image->GetPixel(250, 315);
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.b, 40);
+    EXPECT_GT(right.b, 200);
+    EXPECT_LT(right.r, 40);
+    EXPECT_TRUE(Near(image->GetPixel(160, 165), engine::Color::Green));
 }
 
 } // namespace

@@ -124,3 +124,32 @@ TEST_F(ShapeTweenTest, LookAtTurnsForwardTowardTheTarget) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShapeTweenTest, APathTurnsItsTargetAlongTheWay) {
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    const auto forward = [&] { return rotation * glm::vec3(0.0f, 0.0f, 1.0f); };
+    // Along +X, then up and along +Z.
+    Tween::Path(Read(), Write(), {glm::vec3(2.0f, 0.0f, 0.0f), glm::vec3(2.0f, 2.0f, 2.0f)}, 1.0f)
+        .SetEase(engine::Ease::Linear)
+        .SetOrientToPath([&](const glm::quat& q) { rotation = q; });
+    Frame(0.25f);
+    EXPECT_LT(glm::distance(forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 1e-3f);
+    Frame(0.5f);
+    EXPECT_LT(glm::distance(forward(), glm::normalize(glm::vec3(0.0f, 1.0f, 1.0f))), 1e-3f);
+    Frame(0.25f);
+    // At the very end it keeps facing the way it came in.
+    EXPECT_LT(glm::distance(forward(), glm::normalize(glm::vec3(0.0f, 1.0f, 1.0f))), 1e-3f);
+
+    // Upright, the climb only turns it about up.
+    m_position = glm::vec3(0.0f);
+    Tween::Path(Read(), Write(), {glm::vec3(0.0f, 3.0f, 3.0f)}, 1.0f)
+        .SetEase(engine::Ease::Linear)
+        .SetOrientToPath([&](const glm::quat& q) { rotation = q; }, engine::PathOrientation::Upright);
+    Frame(0.5f);
+    EXPECT_LT(glm::distance(forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 1e-3f);
+    EXPECT_NEAR((rotation * glm::vec3(0.0f, 1.0f, 0.0f)).y, 1.0f, 1e-4f);
+}
+
+} // namespace

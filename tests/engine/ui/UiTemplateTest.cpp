@@ -40,7 +40,11 @@ json PanelTemplate(const json& titleFields = json::object()) {
             {{"name", "Panel"},
              {"transform", rect({{"sizeDelta", {400, 600}}})},
              {"components",
-              {{{"type", "Image"}, {"fields", {{"sprite", "builtin/rounded"}, {"color", "#203050"}}}},
+              {{{"type", "Image"},
+                {"fields",
+                 {{"sprite", "builtin/rounded"},
+                  {"color", "#203050"},
+                  {"material", {{"shader", "Gradient"}}}}}},
                {{"type", "VerticalLayoutGroup"},
                 {"fields",
                  {{"padding", {{"left", 10}, {"right", 10}, {"top", 10}, {"bottom", 10}}},
@@ -123,6 +127,9 @@ TEST_F(UiTemplateTest, TemplateLaysOutTheColumnAndSetsEveryField) {
         EXPECT_NEAR(rect.height, e.rect.height, 0.01f) << e.path;
     }
 
+    const auto* panel = Child(*hud, "Panel").GetComponent<engine::Image>();
+    ASSERT_NE(panel->SharedMaterial(), nullptr);
+    EXPECT_EQ(panel->SharedMaterial()->ShaderName(), "Gradient");
     const auto* icon = Child(*hud, "Panel/Icon").GetComponent<engine::Image>();
     EXPECT_EQ(icon->Sprite(), "builtin/circle");
     EXPECT_EQ(icon->SpriteSize(), glm::vec2(128, 128));

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -20,15 +20,7 @@ const engine::Color kOrange(1.0f, 0.5f, 0.0f, 1.0f);
 
 class TexturesTest : public ::testing::Test {
 protected:
-    TexturesTest() {
-        engine::Log::SetConsoleEnabled(false);
-        m_dataDir = fs::temp_directory_path() /
-                    ("techart-textures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dataDir);
-        fs::create_directories(m_dataDir);
-    }
-    ~TexturesTest() override { fs::remove_all(m_dataDir); }
+    TexturesTest() { engine::Log::SetConsoleEnabled(false); }
 
     /// Draws the frame's queued texture work the way a headless run does.
     void DrawFrame() {
@@ -37,9 +29,10 @@ protected:
         m_renderer.Render(frame, {540, 960});
     }
 
+    TempDirectory m_directory;
+    const fs::path& m_dataDir = m_directory.Path();
     engine::Engine m_engine;
     engine::NullRenderer m_renderer;
-    fs::path m_dataDir;
     engine::GameObject* m_object = engine::GameObject::Create("Gen");
     techart::TextureGenerator* m_generator = m_object->AddComponent<techart::TextureGenerator>();
 };

@@ -1,0 +1,109 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
+#include "engine/time/ManualClock.h"
+#include "engine/tween/Ease.h"
+#include "game/levels/AbstractCustomLevelInfo.h"
+#include "game/loop/ILevelResult.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace game {
+namespace {
+
+/// Counts the outcomes a level reports.
+class CountingResult : public ILevelResult {
+public:
+    engine::Event<>& OnLevelCompleteEvent() override { return m_event; }
+    engine::Event<>& OnLevelRestartEvent() override { return m_event; }
+    engine::Event<>& OnLevelFailEvent() override { return m_event; }
+    void OnLevelComplete() override { ++completes; }
+    void OnLevelRestart() override {}
+    void OnLevelFail() override { ++fails; }
+    int completes = 0;
+    int fails = 0;
+
+private:
+    engine::Event<> m_event;
+};
+
+class LevelObjectBaseTest : public ::testing::Test {
+protected:
+    LevelObjectBaseTest() : engine(std::make_unique<engine::ManualClock>(0.02f)) {
+        container->Bind<ILevelResult>().FromInstance(result);
+        container->FinishInstall();
+        level = engine::GameObject::Create("Level")->AddComponent<AbstractCustomLevelInfo>();
+        level->InjectDependencies(*container);
+    }
+    ~LevelObjectBaseTest() override { container->Dispose(); }
+
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) {
+            engine.Step();
+        }
+    }
+    engine::Time& Time() { return engine.GetTime(); }
+
+    engine::Engine engine;
+    std::shared_ptr<engine::DiContainer> container = engine::DiContainer::Create("Level");
+    std::shared_ptr<CountingResult> result = std::make_shared<CountingResult>();
+    AbstractCustomLevelInfo* level = nullptr;
+};
+
+TEST_F(LevelObjectBaseTest, SlowMotionScalesTheFixedStepAndASecondTweenReplacesTheFirst) {
+    Time().SetFixedDeltaTime(0.02f);
+    level->Initialize(nullptr);
+    bool firstDone = false;
+    level->SetTimeScale(0.1f, 1.0f, engine::Ease::Linear, [&] { firstDone = true; });
+    Seconds(0.5f);
+    EXPECT_NEAR(Time().FixedDeltaTime(), 0.02f * Time().TimeScale(), 1e-6f);
+    EXPECT_LT(Time().TimeScale(), 1.0f);
+    bool secondDone = false;
+    level->SetTimeScale(0.3f, 0.2f, engine::Ease::Linear, [&] { secondDone = true; });
+    Seconds(1.0f);
+    EXPECT_FALSE(firstDone);
+    EXPECT_TRUE(secondDone);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 0.3f);
+    EXPECT_NEAR(Time().FixedDeltaTime(), 0.006f, 1e-6f);
+}
+
+TEST_F(LevelObjectBaseTest, ALevelLeftInSlowMotionRestoresTheScaleAndStepAndTheNextKeepsTheBaseStep) {
+    Time().SetFixedDeltaTime(0.02f);
+    level->Initialize(nullptr);
+    level->SetTimeScale(0.25f, 0.1f, engine::Ease::Linear);
+    Seconds(0.3f);
+    ASSERT_FLOAT_EQ(Time().TimeScale(), 0.25f);
+    level->DeInitialize();
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), 0.02f);
+
+    // A level that starts while the scale is still low takes the step at scale 1 as its base.
+    Time().SetTimeScale(0.5f);
+    Time().SetFixedDeltaTime(0.01f);
+    level->Initialize(nullptr);
+    EXPECT_FLOAT_EQ(level->BaseFixedDeltaTime(), 0.02f);
+    level->DeInitialize();
+}
+
+TEST_F(LevelObjectBaseTest, AcceptedResultsReportAfterTheirDelayAndNotAfterDeInitialise) {
+    level->Initialize(nullptr);
+    level->AcceptResult(false, 1.0f);
+    Seconds(0.5f);
+    EXPECT_EQ(result->fails, 0);
+    Seconds(0.6f);
+    EXPECT_EQ(result->fails, 1);
+
+    // A win of the last (here the only) sub-level completes the level.
+    level->AcceptResult(true, 0.0f);
+    EXPECT_EQ(result->completes, 1);
+
+    level->AcceptResult(false, 1.0f);
+    level->DeInitialize();
+    Seconds(2.0f);
+    EXPECT_EQ(result->fails, 1);
+}
+
+} // namespace
+} // namespace game
