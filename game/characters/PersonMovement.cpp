@@ -66,20 +66,7 @@ void PersonMovement::RawForward(Callback eventUpdate, Callback eventComplete,
     if (!Approximately(m_personConfig->Angle(), 0.0f)) {
         m_sequence.Insert(0.15f, RotatePersonOnHeight(m_personConfig->Angle()));
     }
-    const engine::AnimationCurve ease = m_personConfig->Ease();
-    m_sequence.SetEase([ease](float t) { return ease.Evaluate(t); });
-    if (eventUpdate) {
-        m_sequence.OnUpdate(std::move(eventUpdate));
-    }
-    m_sequence.OnComplete(
-        [self = engine::Handle<PersonMovement>(this), eventComplete = std::move(eventComplete)] {
-            if (eventComplete) {
-                eventComplete();
-            }
-            if (self) {
-                self->StopMoving();
-            }
-        });
+    EaseAndReport(m_personConfig->Ease(), std::move(eventUpdate), std::move(eventComplete));
 }
 
 void PersonMovement::Jump(const glm::vec3& jumpPoint, Callback onComplete) {
@@ -147,7 +134,12 @@ void PersonMovement::Reposition(float duration, const engine::AnimationCurve& ea
                                           [&target](const glm::vec3& p) { target.SetPosition(p); },
                                           movePoints, duration));
     m_sequence.SetUpdate(updateType);
-    m_sequence.SetEase([easeCurve](float t) { return easeCurve.Evaluate(t); });
+    EaseAndReport(easeCurve, std::move(eventUpdate), std::move(eventComplete));
+}
+
+void PersonMovement::EaseAndReport(const engine::AnimationCurve& ease, Callback eventUpdate,
+                                   Callback eventComplete) {
+    m_sequence.SetEase([ease](float t) { return ease.Evaluate(t); });
     if (eventUpdate) {
         m_sequence.OnUpdate(std::move(eventUpdate));
     }

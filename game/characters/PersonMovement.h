@@ -52,6 +52,9 @@ public:
     std::shared_ptr<PersonConfig> m_personConfig;
 
 private:
+    /// The move's ease by a curve, its update callback, and at its end the callback and the stop.
+    void EaseAndReport(const engine::AnimationCurve& ease, Callback eventUpdate, Callback eventComplete);
+
     engine::Sequence m_sequence;
     engine::Tween m_rotateTween;
 };
