@@ -16,6 +16,8 @@
 #include "framework/profile/User.h"
 #include "game/cameras/CamerasManager.h"
 #include "game/cameras/SilhouetteCamerasManager.h"
+#include "game/characters/Enemy.h"
+#include "game/characters/Player.h"
 #include "game/combat/WeaponsWidget.h"
 #include "game/combat/final/CatapultPowerBar.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
@@ -119,6 +121,7 @@ void GamePanel::InjectDependencies(engine::DiContainer& container) {
     m_gameConfig = container.TryResolve<GameConfig>();
     m_camerasManager = container.TryResolve<game::CamerasManager>();
     m_store = container.TryResolve<engine::KeyValueStore>();
+    Player = container.TryResolve<game::Player>();
 }
 
 int GamePanel::CurrentLevelIndex() const {
@@ -352,6 +355,10 @@ void GamePanel::OnStartButtonClick() {
 
 void GamePanel::OnPowerButtonClick() {
     SetActive(m_powerButton, false);
+    if (Player != nullptr) {
+        Player->ShowInvulnerabilityMesh();
+        Player->SetInvulnerabilityState();
+    }
     SetPowerPopCount(PowerPopCount() - 1);
 }
 

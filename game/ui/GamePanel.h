@@ -33,6 +33,8 @@ namespace game {
 
 class CamerasManager;
 class CatapultPowerBar;
+class Enemy;
+class Player;
 class GameConfig;
 class SilhouetteWidget;
 class WeaponSetShopItemConfig;
@@ -63,6 +65,8 @@ public:
     void ShowAnnouncerWidget();
     void HideAnnouncerWidget();
     void ShowAnnouncerText(ui::AnnouncerName announcerName);
+    void SetEnemies(std::vector<engine::Handle<Enemy>> enemies) { m_enemies = std::move(enemies); }
+    const std::vector<engine::Handle<Enemy>>& Enemies() const { return m_enemies; }
     /// The persons' labels are not the HUD's: nothing to set up.
     void SetupStats() {}
 
@@ -124,6 +128,8 @@ private:
     std::shared_ptr<GameConfig> m_gameConfig;
     std::shared_ptr<game::CamerasManager> m_camerasManager;
     std::shared_ptr<engine::KeyValueStore> m_store;
+    std::shared_ptr<game::Player> Player;
+    std::vector<engine::Handle<Enemy>> m_enemies;
     std::shared_ptr<WeaponSetShopItemConfig> wsic;
     int powerPopCount = 1;
 
