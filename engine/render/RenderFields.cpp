@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Layers.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -39,7 +40,20 @@ const auto kCameraFields =
         .Property<CameraClear>("clear", [](Camera& c, const CameraClear& v) { c.Settings().clear = v; })
         .Property<Color>("backgroundColor",
                          [](Camera& c, const Color& v) { c.Settings().backgroundColor = v; })
-        .Property<bool>("renderShadows", [](Camera& c, const bool& v) { c.Settings().renderShadows = v; });
+        .Property<bool>("renderShadows", [](Camera& c, const bool& v) { c.Settings().renderShadows = v; })
+        // The layers the camera draws, by name; all of them when not set.
+        .Property<std::vector<std::string>>(
+            "cullingMask", [](Camera& c, const std::vector<std::string>& names) {
+                std::uint32_t mask = 0;
+                for (const std::string& name : names) {
+                    const int layer = Layers::NameToLayer(name);
+                    if (layer < 0) {
+                        Log::Error("Camera: cullingMask: no layer is named '" + name + "'");
+                    }
+                    mask |= Layers::MaskOf(layer);
+                }
+                c.SetCullingMask(mask);
+            });
 
 const EnumRegistration<LightShadows>
     kShadowNames({{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});

@@ -129,6 +129,8 @@ struct UiQuad {
     /// Triangles drawn in place of the rect when there are any: positions in pixels of the target, uv in
     /// 0..1 of the uv region, colours as they are (times the group alpha). Fills and borders do not apply.
     std::vector<UiMeshVertex> mesh{};
+    /// Turn of the rect about its centre, in radians counter-clockwise (a rotated UI element).
+    float rotation = 0.0f;
 };
 
 /// A laid-out text drawn with its top-left corner at a point.

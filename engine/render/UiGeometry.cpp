@@ -147,7 +147,20 @@ void AppendSliced(const UiQuad& quad, const Color& color, std::vector<UiVertex>&
     }
 }
 
-void AppendUiQuad(const UiQuad& quad, std::vector<UiVertex>& out) {
+namespace {
+
+/// Turns the vertices appended since `first` about the rect's centre.
+void Rotate(const UiQuad& quad, std::size_t first, std::vector<UiVertex>& out) {
+    const glm::vec2 centre = quad.rect.Min() + quad.rect.Size() * 0.5f;
+    const float c = std::cos(quad.rotation);
+    const float s = std::sin(quad.rotation);
+    for (std::size_t i = first; i < out.size(); ++i) {
+        const glm::vec2 offset = out[i].position - centre;
+        out[i].position = centre + glm::vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y);
+    }
+}
+
+void AppendUnrotatedQuad(const UiQuad& quad, std::vector<UiVertex>& out) {
     if (!quad.mesh.empty()) {
         const glm::vec4& uv = quad.uv;
         for (const UiMeshVertex& vertex : quad.mesh) {
@@ -182,6 +195,16 @@ void AppendUiQuad(const UiQuad& quad, std::vector<UiVertex>& out) {
         CutLinear(rect.y, rect.height, uv.y, uv.w, amount, fromFar);
     }
     AppendRect(rect, uv, color, out);
+}
+
+} // namespace
+
+void AppendUiQuad(const UiQuad& quad, std::vector<UiVertex>& out) {
+    const std::size_t first = out.size();
+    AppendUnrotatedQuad(quad, out);
+    if (quad.rotation != 0.0f) {
+        Rotate(quad, first, out);
+    }
 }
 
 } // namespace engine

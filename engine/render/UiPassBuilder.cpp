@@ -1,6 +1,7 @@
 #include "engine/render/UiPassBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -52,6 +53,28 @@ Rect CornerBounds(const std::array<glm::vec2, 4>& corners) {
         max = glm::max(max, corner);
     }
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// The rect a drawn item covers before its turn, and the turn (radians, counter-clockwise) about its
+/// centre, from its corners mapped onto the target; an unturned item keeps its bounds.
+struct OrientedRect {
+    Rect rect;
+    float rotation = 0.0f;
+};
+
+OrientedRect OrientedBounds(const std::array<glm::vec2, 4>& corners, const PixelMap& map) {
+    std::array<glm::vec2, 4> mapped{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        mapped[i] = map.Apply(corners[i]);
+    }
+    const glm::vec2 across = mapped[3] - mapped[0];
+    const float rotation = std::atan2(across.y, across.x);
+    if (std::abs(rotation) < 1e-4f) {
+        return {CornerBounds(mapped), 0.0f};
+    }
+    const glm::vec2 centre = (mapped[0] + mapped[2]) * 0.5f;
+    const glm::vec2 size(glm::length(across), glm::length(mapped[1] - mapped[0]));
+    return {Rect(centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y), rotation};
 }
 
 int AddClip(const std::optional<Rect>& clip, const PixelMap& map, UiPass& pass) {
@@ -159,9 +182,11 @@ void UiPassBuilder::Append(const UiDrawList& list, const UiPassTargets& targets,
             const Rect rect = map.Apply(CornerBounds(item.corners));
             const int clip = AddClip(item.clip, map, pass);
             switch (item.kind) {
-            case UiDrawKind::Image:
-                AppendImage(item, rect, map.scale.y, clip, sprites, pass);
+            case UiDrawKind::Image: {
+                const OrientedRect oriented = OrientedBounds(item.corners, map);
+                AppendImage(item, oriented.rect, oriented.rotation, map.scale.y, clip, sprites, pass);
                 break;
+            }
             case UiDrawKind::RawImage:
                 AppendRawImage(item, rect, clip, sprites, pass);
                 break;
@@ -181,8 +206,8 @@ void UiPassBuilder::Append(const UiDrawList& list, const UiPassTargets& targets,
     }
 }
 
-void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float pixelScale, int clip,
-                                const SpriteRegistry& sprites, UiPass& pass) {
+void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float rotation, float pixelScale,
+                                int clip, const SpriteRegistry& sprites, UiPass& pass) {
     const Sprite* sprite = item.spriteKey.empty() ? &sprites.White() : sprites.FindSprite(item.spriteKey);
     if (sprite == nullptr) {
         ReportMissing("sprite", item.spriteKey);
@@ -204,6 +229,7 @@ void UiPassBuilder::AppendImage(const UiDrawItem& item, const Rect& rect, float 
         quad.border = sprite->border * item.pixelScale * pixelScale;
         quad.borderUv = sprite->border / glm::vec4(texels, texels);
     }
+    quad.rotation = rotation;
     quad.clip = clip;
     pass.items.emplace_back(quad);
 }

@@ -57,8 +57,9 @@ private:
         std::uint64_t usedIn = 0;
     };
 
-    /// pixelScale maps UI screen pixels to target pixels (sprite borders keep their size in canvas units).
-    void AppendImage(const UiDrawItem& item, const Rect& rect, float pixelScale, int clip,
+    /// pixelScale maps UI screen pixels to target pixels (sprite borders keep their size in canvas units);
+    /// rotation turns the rect about its centre (radians, counter-clockwise).
+    void AppendImage(const UiDrawItem& item, const Rect& rect, float rotation, float pixelScale, int clip,
                      const SpriteRegistry& sprites, UiPass& pass);
     void AppendRawImage(const UiDrawItem& item, const Rect& rect, int clip, const SpriteRegistry& sprites,
                         UiPass& pass);

@@ -13,6 +13,7 @@
 #include "framework/profile/User.h"
 #include "game/cameras/CameraStatesManager.h"
 #include "game/levels/LevelsConfig.h"
+#include "game/levels/zones/ZonesConfig.h"
 #include "game/loop/GameConfig.h"
 #include "game/loop/GameCoreConfig.h"
 #include "game/loop/GameCoreDataModel.h"
@@ -82,6 +83,7 @@ void AbstractCustomLevelInfo::InjectDependencies(engine::DiContainer& container)
     m_gameCoreDataModel = container.TryResolve<game::GameCoreDataModel>();
     LevelResult = container.TryResolve<ILevelResult>();
     Ads = container.TryResolve<framework::IAds>();
+    m_zonesConfig = container.TryResolve<ZonesConfig>();
     DiContainer = container.weak_from_this();
     m_player = ResolvePlayer(container);
 }
@@ -168,7 +170,7 @@ void AbstractCustomLevelInfo::InitCurrentLevelConfig() {
 }
 
 std::string AbstractCustomLevelInfo::GetLightningEnvironmentSceneName() {
-    return {};
+    return m_zonesConfig != nullptr ? m_zonesConfig->GetEnvironmentSceneName() : std::string();
 }
 
 void AbstractCustomLevelInfo::LoadEnvironmentScene() {

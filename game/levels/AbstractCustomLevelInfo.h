@@ -38,6 +38,7 @@ class CameraStatesManager;
 class DirectionLightManager;
 class GameConfig;
 class GameCoreConfig;
+class ZonesConfig;
 class GameCoreDataModel;
 class ILevelResult;
 class PersonBase;
@@ -120,6 +121,7 @@ protected:
 
     std::shared_ptr<framework::GameDataModel> GameDataModel;
     std::shared_ptr<GameCoreConfig> m_gameCoreConfig;
+    std::shared_ptr<ZonesConfig> m_zonesConfig;
     std::shared_ptr<ui::UIManager> UIManager;
     std::shared_ptr<engine::SignalBus> SignalBus;
     std::shared_ptr<GameConfig> m_gameConfig;

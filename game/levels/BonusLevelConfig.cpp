@@ -3,12 +3,14 @@
 #include "engine/assets/AssetReadContext.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <string>
+
 namespace game {
 namespace {
 
 const auto kType = engine::TypeRegistration<BonusLevelConfig>("BonusLevelConfig")
                        .FullName("Configs.BonusLevelConfig")
-                       .Base<engine::ConfigAsset>();
+                       .Base<framework::RemoteConfig>();
 
 } // namespace
 
@@ -25,6 +27,13 @@ void BonusLevelConfig::Read(const nlohmann::json& fields, engine::AssetReadConte
     context.ReadField(fields, "m_defaultMoneyCount", m_defaultMoneyCount);
     context.ReadField(fields, "m_scaleFactorOnViewModel", m_scaleFactorOnViewModel);
     context.ReadField(fields, "m_viewModelHeightOffset", m_viewModelHeightOffset);
+    if (m_sqrDistanceToFinalAnimation < kStopSqrDistance) {
+        // The fighter stops at the stop distance, so a smaller value would never start the kick.
+        context.FieldError("m_sqrDistanceToFinalAnimation",
+                           "is " + std::to_string(m_sqrDistanceToFinalAnimation) +
+                               ", below the stop distance 1; the kick would never come, so 1 is used");
+        m_sqrDistanceToFinalAnimation = kStopSqrDistance;
+    }
 }
 
 } // namespace game

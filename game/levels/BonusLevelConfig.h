@@ -1,13 +1,18 @@
 #pragma once
 
-#include "engine/assets/ConfigAsset.h"
+#include "framework/remote/RemoteConfig.h"
 
 namespace game {
 
-/// The bonus level's tuning: the pose ramps and tolerances at the walls, the final kick and step back,
-/// and what the gift panel after the level offers.
-class BonusLevelConfig : public engine::ConfigAsset {
+/// The bonus level's tuning: the pose ramps and the magnet at the walls, the match tolerance, the kick
+/// at the chest, and the gift panel's coins and preview.
+class BonusLevelConfig : public framework::RemoteConfig {
 public:
+    /// The squared distance to the end point below which the fighter stops; the kick must start before.
+    static constexpr float kStopSqrDistance = 1.0f;
+
+    void Read(const nlohmann::json& fields, engine::AssetReadContext& context) override;
+
     float DummySetPoseDuration() const { return m_dummySetPoseDuration; }
     float DummyOutPoseDuration() const { return m_dummyOutPoseDuration; }
     float DummyMagnetDuration() const { return m_dummyMagnetDuration; }
@@ -21,8 +26,6 @@ public:
     float ScaleFactorOnViewModel() const { return m_scaleFactorOnViewModel; }
     float ViewModelHeightOffset() const { return m_viewModelHeightOffset; }
 
-    void Read(const nlohmann::json& fields, engine::AssetReadContext& context) override;
-
     float m_dummySetPoseDuration = 0.5f;
     float m_dummyOutPoseDuration = 0.5f;
     float m_dummyMagnetDuration = 0.1f;
@@ -31,9 +34,7 @@ public:
     float m_delayToPlayChestAnimation = 1.0f;
     float m_playerBackOffset = 1.0f;
     float m_playerBackDuration = 1.0f;
-    /// Coins of the gift panel's rewarded offer.
     int m_adsMoneyCount = 500;
-    /// Coins of the gift panel's plain exit.
     int m_defaultMoneyCount = 100;
     float m_scaleFactorOnViewModel = 1.5f;
     float m_viewModelHeightOffset = -100.0f;

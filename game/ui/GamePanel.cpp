@@ -17,6 +17,7 @@
 #include "game/cameras/CamerasManager.h"
 #include "game/cameras/SilhouetteCamerasManager.h"
 #include "game/combat/WeaponsWidget.h"
+#include "game/combat/final/CatapultPowerBar.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
 #include "game/loop/GameConfig.h"
 #include "game/loop/GameSignals.h"
@@ -482,11 +483,17 @@ void GamePanel::ShowRewarded(const std::string& placement, std::function<void()>
 }
 
 void GamePanel::ShowCatapultBar() {
-    SetActive(m_catapultPowerBar, true);
+    if (CatapultPowerBar* bar = m_catapultPowerBar.Get()) {
+        bar->GetGameObject().SetActive(true);
+        bar->ShowWidget(nullptr, false);
+    }
 }
 
 void GamePanel::HideCatapultBar() {
-    SetActive(m_catapultPowerBar, false);
+    if (CatapultPowerBar* bar = m_catapultPowerBar.Get()) {
+        bar->HideWidget(true);
+        bar->GetGameObject().SetActive(false);
+    }
 }
 
 void GamePanel::ShowAnnouncerWidget() {

@@ -32,6 +32,7 @@ class UIManager;
 namespace game {
 
 class CamerasManager;
+class CatapultPowerBar;
 class GameConfig;
 class SilhouetteWidget;
 class WeaponSetShopItemConfig;
@@ -86,7 +87,7 @@ public:
     engine::Handle<WeaponsWidget> m_weaponsWidget;
     engine::Handle<ui::ButtonWidget> m_continueButtonWidget;
     engine::Handle<engine::Button> m_coinButton;
-    engine::Handle<engine::GameObject> m_catapultPowerBar;
+    engine::Handle<CatapultPowerBar> m_catapultPowerBar;
     engine::Handle<ui::CustomAnnouncerWidget> m_customAnnouncerWidget;
     engine::Handle<SilhouetteWidget> m_damagingObjectsSilhouetteWidget;
     std::vector<engine::Handle<SilhouetteWidget>> m_enemySilhouetteWidgets;

@@ -2,6 +2,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentChecker.h"
 #include "engine/log/Log.h"
+#include "framework/utils/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ TEST(Content, EveryFileParsesAndEveryReferenceResolves) {
 // shown fails here, named. Content roots nested in content/ (the tech-art rigs) are read the same way.
 TEST(Content, EveryCatalogEntryLoadsThroughTheGamesLoaders) {
     engine::Log::SetConsoleEnabled(false);
+    // Templates name the game's layers, which the application defines before it loads anything.
+    framework::Layers::DefineProjectLayers();
+    engine::LogCapture capture;
     std::vector<std::filesystem::path> roots{BLOCKBOUT_CONTENT_DIR};
     for (const std::filesystem::path& nested : engine::ContentChecker(BLOCKBOUT_CONTENT_DIR).NestedRoots()) {
         roots.push_back(nested);
@@ -46,6 +50,10 @@ TEST(Content, EveryCatalogEntryLoadsThroughTheGamesLoaders) {
             EXPECT_EQ(load.Status(), engine::AssetStatus::Succeeded)
                 << root << ": " << load.Operation()->Key() << ": " << load.OperationException();
         }
+    }
+    // A bad field only keeps its default, so the load succeeds; its logged error names it.
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }
 }
 

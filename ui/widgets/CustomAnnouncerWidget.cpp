@@ -13,6 +13,7 @@
 namespace ui {
 
 namespace {
+const auto kConfigType = engine::TypeRegistration<IAnnouncerConfig>("IAnnouncerConfig").AsInterface();
 const auto kType = engine::TypeRegistration<CustomAnnouncerWidget>("CustomAnnouncerWidget")
                        .Base<UiAnimatedWidget>()
                        .Interface<engine::IInjectable>();

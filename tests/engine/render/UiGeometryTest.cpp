@@ -171,4 +171,22 @@ TEST(UiGeometryTest, AlphaMultipliesTheColour) {
     EXPECT_FLOAT_EQ(vertices[0].color.g, 0.5f);
 }
 
+TEST(UiGeometryTest, ATurnedQuadTurnsAboutItsCentreFillsIncluded) {
+    engine::UiQuad quad = Quad(engine::UiFillMethod::Radial180, 0.5f, 0, true);
+    std::vector<engine::UiVertex> straight;
+    engine::AppendUiQuad(quad, straight);
+    quad.rotation = 3.14159265f * 0.5f;
+    std::vector<engine::UiVertex> turned;
+    engine::AppendUiQuad(quad, turned);
+    ASSERT_EQ(turned.size(), straight.size());
+    EXPECT_NEAR(Area(turned), Area(straight), 1e-2f);
+    const glm::vec2 centre(60.0f, 45.0f);
+    for (std::size_t i = 0; i < turned.size(); ++i) {
+        const glm::vec2 offset = straight[i].position - centre;
+        EXPECT_NEAR(turned[i].position.x, centre.x - offset.y, 1e-3f);
+        EXPECT_NEAR(turned[i].position.y, centre.y + offset.x, 1e-3f);
+        EXPECT_EQ(turned[i].uv, straight[i].uv) << "the texture turns with the quad";
+    }
+}
+
 } // namespace

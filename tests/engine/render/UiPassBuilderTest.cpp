@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRegistry.h"
@@ -198,6 +199,22 @@ TEST_F(UiPassBuilderTest, SteadyTextIsLaidOutOnceAndMeasuredWithTheFonts) {
 } // namespace
 
 namespace {
+
+TEST_F(UiPassBuilderTest, ATurnedImageKeepsItsSizeAndTurn) {
+    engine::Canvas& canvas = MakeCanvas();
+    engine::Image& handle = MakeImage("Handle", canvas.GetTransform(), {200, 40});
+    handle.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    MakeImage("Plain", canvas.GetTransform(), {200, 40});
+
+    const engine::RenderFrame frame = Frame();
+    ASSERT_EQ(frame.ui.size(), 1u);
+    const auto& turned = std::get<engine::UiQuad>(frame.ui[0].items[0]);
+    EXPECT_NEAR(turned.rotation, 1.5707963f, 1e-4f);
+    EXPECT_NEAR(turned.rect.width, 100.0f, 1e-3f) << "its own width, not its bounds";
+    EXPECT_NEAR(turned.rect.height, 20.0f, 1e-3f);
+    const auto& unturned = std::get<engine::UiQuad>(frame.ui[0].items[1]);
+    EXPECT_FLOAT_EQ(unturned.rotation, 0.0f);
+}
 
 TEST_F(UiPassBuilderTest, ImagesCarryTheirMaterialAndACopyTouchesOneImageOnly) {
     engine::Canvas& canvas = MakeCanvas("Strip", 0);

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Messages.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -255,6 +257,40 @@ TEST_F(PointerEventsTest, ASliderFollowsThePointerAlongItsTrack) {
     EXPECT_EQ(fill.GetRect().width, 400.0f);
     slider->SetValue(5);
     EXPECT_EQ(fill.GetRect().width, 200.0f);
+}
+
+} // namespace
+
+namespace {
+
+/// Counts the named calls an event trigger sends it.
+class TapCounter : public engine::Behaviour {
+public:
+    void OnTapped() { ++taps; }
+    int taps = 0;
+};
+
+const bool kTapCounterMessages =
+    engine::MessageTable::Register<TapCounter>("OnTapped", &TapCounter::OnTapped);
+
+TEST_F(PointerEventsTest, AnEventTriggerCallsItsMethodOnAPressWhileItAndItsGraphicAreOn) {
+    ASSERT_TRUE(kTapCounterMessages);
+    engine::Canvas& canvas = MakeCanvas();
+    engine::Image& area = MakeImage("TapArea", canvas.GetTransform(), {300, 300});
+    auto* counter = engine::GameObject::Create("Bar")->AddComponent<TapCounter>();
+    auto* trigger = area.GetGameObject().AddComponent<engine::EventTrigger>();
+    trigger->m_pointerDown.push_back(
+        {engine::Handle<engine::GameObject>(&counter->GetGameObject()), "OnTapped"});
+
+    Tap(kCentre);
+    EXPECT_EQ(counter->taps, 1) << "on the press";
+    area.SetEnabled(false);
+    Tap(kCentre);
+    EXPECT_EQ(counter->taps, 1) << "a switched-off tap area is not hit";
+    area.SetEnabled(true);
+    trigger->SetEnabled(false);
+    Tap(kCentre);
+    EXPECT_EQ(counter->taps, 1);
 }
 
 } // namespace
