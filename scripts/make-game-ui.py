@@ -133,7 +133,9 @@ def game_panel():
         button("No Thanks", "giftDecline", rect((0.5, 0), (0.5, 0), (300, 70), (0, 30), (0.5, 0)), "#00000000",
                "no thanks", 36)], active=False)
     children = [
-        {"name": "Pose Markers", "id": "markers", "transform": fill(), "active": False},
+        {"name": "Pose Markers", "id": "markers", "transform": fill(),
+         "components": [{"type": "DummyView", "fields": {"m_viewReference": {"$asset": "UI/DummyMarker"},
+                                                        "m_viewParentTransform": {"$ref": "markers"}}}]},
         silhouette(0), silhouette(1), silhouette(2),
         plate("Damaging Objects", rect((0, 0.5), (0, 0.5), (200, 200), (30, 300), (0, 0.5)), NAVY, "damaging",
               [{"name": "Preview", "id": "damagingimage", "transform": fill(14),

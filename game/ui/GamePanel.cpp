@@ -18,6 +18,7 @@
 #include "game/cameras/SilhouetteCamerasManager.h"
 #include "game/characters/Enemy.h"
 #include "game/characters/Player.h"
+#include "game/characters/handles/DummyView.h"
 #include "game/combat/WeaponsWidget.h"
 #include "game/combat/final/CatapultPowerBar.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
@@ -258,7 +259,14 @@ void GamePanel::OnNearWall(bool isNear) {
 }
 
 void GamePanel::SetMarkersShown(bool shown) {
-    SetActive(m_dummyView, shown);
+    if (DummyView* markers = m_dummyView.Get()) {
+        if (shown) {
+            markers->GetGameObject().SetActive(true);
+            markers->ShowWidget(nullptr, false);
+        } else {
+            markers->HideWidget(true);
+        }
+    }
 }
 
 void GamePanel::HideSilhouettes() {

@@ -33,6 +33,7 @@ namespace game {
 
 class CamerasManager;
 class CatapultPowerBar;
+class DummyView;
 class Enemy;
 class Player;
 class GameConfig;
@@ -84,7 +85,7 @@ public:
     void SetPowerPopCount(int value);
     const std::shared_ptr<WeaponSetShopItemConfig>& GiftWeapon() const { return wsic; }
 
-    engine::Handle<engine::GameObject> m_dummyView;
+    engine::Handle<DummyView> m_dummyView;
     engine::Handle<ui::ButtonWidget> m_startButton;
     engine::Handle<engine::Button> m_powerButton;
     engine::Handle<engine::Button> m_randomButton;
