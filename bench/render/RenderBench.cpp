@@ -129,6 +129,7 @@ void GlFrameSixPersonsWithHud(benchmark::State& state) {
 BENCHMARK(GlFrameSixPersonsWithHud)
     ->ArgName("shadowMap")
     ->Arg(0)
+    ->Arg(512)
     ->Arg(1024)
     ->Arg(2048)
     ->Unit(benchmark::kMillisecond)

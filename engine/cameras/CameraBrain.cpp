@@ -24,7 +24,10 @@ void CameraBrain::UpdateBrain(float deltaTime) {
     }
     Camera* camera = GetComponent<Camera>();
     if (camera == nullptr) {
-        Log::Error("CameraBrain: '" + Name() + "' has no Camera on its object");
+        if (!m_reportedNoCamera) {
+            Log::Error("CameraBrain: '" + Name() + "' has no Camera on its object");
+            m_reportedNoCamera = true;
+        }
         return;
     }
     VirtualCameraBase* previous = m_blender.Live();

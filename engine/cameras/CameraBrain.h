@@ -51,6 +51,8 @@ private:
     CameraBlendDefinition m_defaultBlend;
     std::vector<CustomCameraBlend> m_customBlends;
     bool m_ignoreTimeScale = false;
+    /// A brain without a camera says so once, not every frame.
+    bool m_reportedNoCamera = false;
     VirtualCameraSystem* m_system = nullptr;
 };
 

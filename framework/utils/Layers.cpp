@@ -12,8 +12,9 @@ namespace {
 
 /// The project's own layers, in index order from the first free one.
 constexpr int kFirstProjectLayer = 8;
-constexpr std::array<std::string_view, 8> kProjectLayers{
-    "UI3D", "Bomb", "FlyItem", "Hourglass", "HourglassBall", "Voxel", "DamagingObject", "TrajectoryLine"};
+constexpr std::array<std::string_view, 9> kProjectLayers{"UI3D",           "Bomb",           "FlyItem",
+                                                         "Hourglass",      "HourglassBall",  "Voxel",
+                                                         "DamagingObject", "TrajectoryLine", "Dummy"};
 
 /// The index of a named layer, kept once found: a lookup made before the layers were defined does
 /// not stick at -1.

@@ -11,8 +11,8 @@ namespace framework {
 class Layers {
 public:
     /// Names the game's own layers: "UI3D", "Bomb", "FlyItem", "Hourglass", "HourglassBall", "Voxel",
-    /// "DamagingObject" and "TrajectoryLine", from layer 8 on. Run before anything looks one up (the
-    /// application's start does); running it again changes nothing.
+    /// "DamagingObject", "TrajectoryLine" and "Dummy" (the pose handles' touch colliders), from layer 8 on.
+    /// Run before anything looks one up (the application's start does); running it again changes nothing.
     static void DefineProjectLayers();
 
     static int DEFAULT_INDEX();

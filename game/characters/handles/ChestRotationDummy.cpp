@@ -123,7 +123,9 @@ void ChestRotationDummy::ActionWithAnimator(engine::Animator& animator) {
     m_centerBodyPosition = animator.BodyPosition();
     const engine::Transform& body = animator.GetTransform();
     const glm::vec3 axis = m_movePlane == EMovePlane::Fight ? body.Forward() : body.Right();
-    const glm::quat bent = m_startRotation * engine::Euler(-m_totalAngle * axis);
+    // The rest rotation is the body's own (relative to the animator's object), so one body template serves
+    // fighters facing either way and bodies swapped in later.
+    const glm::quat bent = body.Rotation() * m_startRotation * engine::Euler(-m_totalAngle * axis);
     const float weight = controller->m_ikWeight;
     animator.SetBodyRotation(engine::Slerp(animator.BodyRotation(), bent, weight));
     if (DummyController* centre = m_centerDummy.Get()) {

@@ -27,7 +27,7 @@ public:
 
     engine::Handle<DummyController> m_centerDummy;
     engine::Handle<DummyController> m_headDummy;
-    /// The body's rotation at rest, which the bending turns from.
+    /// The body's rotation at rest relative to the animator's object, which the bending turns from.
     glm::quat m_startRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float m_lerpRotationSpeed = 5.0f;
 

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FingerRays.h"
 #include "engine/scene/FieldRegistration.h"
+#include "game/cameras/CamerasManager.h"
 #include "game/characters/handles/DummyController.h"
 #include "game/characters/ik/IIKController.h"
 
@@ -24,6 +25,7 @@ const auto kType = engine::TypeRegistration<DummyManager>("DummyManager")
                        .Base<engine::Behaviour>()
                        .Interface<engine::IInjectable>();
 const auto kFields = engine::FieldRegistration<DummyManager>("DummyManager")
+                         .Field("m_camerasManager", &DummyManager::m_camerasManager)
                          .Field("m_hitMask", &DummyManager::m_hitMask)
                          .Field("m_distance", &DummyManager::m_distance);
 
@@ -92,12 +94,9 @@ void DummyManager::OnDestroy() {
     RemoveFingerEventListeners();
 }
 
-void DummyManager::SetGameCamera(engine::Camera* camera) {
-    m_gameCamera = camera;
-}
-
 engine::Camera* DummyManager::GameCamera() const {
-    engine::Camera* camera = m_gameCamera.Get();
+    const CamerasManager* cameras = m_camerasManager.Get();
+    engine::Camera* camera = cameras != nullptr ? cameras->GameCamera() : nullptr;
     return camera != nullptr ? camera : engine::Camera::Main();
 }
 

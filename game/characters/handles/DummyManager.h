@@ -17,6 +17,7 @@ class InputSystem;
 
 namespace game {
 
+class CamerasManager;
 class DummyController;
 class IIKController;
 
@@ -30,8 +31,6 @@ public:
     /// Resolves the touch input.
     void InjectDependencies(engine::DiContainer& container) override;
     void SetInput(std::shared_ptr<engine::InputSystem> input) { m_input = std::move(input); }
-    /// The camera the finger rays start from; the main camera when none is set.
-    void SetGameCamera(engine::Camera* camera);
 
     /// Takes the body's handles: each learns its manager and measures its offset from its bone.
     void Init(IIKController* controller);
@@ -46,6 +45,8 @@ public:
     DummyController* SelectedDummy() const { return m_selectedDummy.Get(); }
     int FingerIndex() const { return m_fingerIndex; }
 
+    /// Its game camera is the one the finger rays start from; without one, the main camera.
+    engine::Handle<CamerasManager> m_camerasManager;
     /// The layers of the handles' colliders.
     std::uint32_t m_hitMask = 0xFFFFFFFFu;
     /// How far from the camera the held handle is moved.
@@ -61,7 +62,6 @@ private:
     void DropSelected();
 
     std::shared_ptr<engine::InputSystem> m_input;
-    engine::Handle<engine::Camera> m_gameCamera;
     IIKController* m_controller = nullptr;
     std::vector<engine::Handle<DummyController>> m_controllers;
     engine::Handle<DummyController> m_selectedDummy;

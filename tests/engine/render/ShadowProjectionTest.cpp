@@ -69,6 +69,31 @@ TEST(ShadowProjectionTest, TheMapCoversTheViewOutToTheShadowDistanceAndCastersTo
     EXPECT_FALSE(ShadowProjection::Make(camera, aspect, glm::vec3(0.0f), 35.0f, 2048).has_value());
 }
 
+TEST(ShadowProjectionTest, TheMapShrinksToTheCastersInWholeSteps) {
+    const CameraView camera = Looking({0, 6, -8}, {0, 0, 0});
+    const glm::vec3 light{0.3f, -1.0f, 0.5f};
+    const auto whole = ShadowProjection::Make(camera, 0.5625f, light, 35.0f, 1024);
+    const Bounds persons(glm::vec3(0, 1, 0), glm::vec3(10, 2, 1));
+    const auto fitted = ShadowProjection::Make(camera, 0.5625f, light, 35.0f, 1024, persons);
+    ASSERT_TRUE(whole && fitted);
+    // A power-of-two share of the whole map's size, no smaller than the casters need.
+    const float share = fitted->light.orthographicSize / whole->light.orthographicSize;
+    EXPECT_NEAR(std::log2(share), std::round(std::log2(share)), 1e-4f);
+    EXPECT_LT(share, 0.5f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f);
+        EXPECT_TRUE(Inside(Clip(*fitted, persons.Center() + persons.Extents() * sign))) << corner;
+    }
+    // Casters moving a little keep the texel size; casters far outside the view give no map.
+    const auto moved = ShadowProjection::Make(camera, 0.5625f, light, 35.0f, 1024,
+                                              Bounds(glm::vec3(0.7f, 1, 0), glm::vec3(10, 2, 1)));
+    EXPECT_FLOAT_EQ(moved->light.orthographicSize, fitted->light.orthographicSize);
+    EXPECT_FALSE(ShadowProjection::Make(camera, 0.5625f, light, 35.0f, 1024,
+                                        Bounds(glm::vec3(500, 0, 500), glm::vec3(1.0f)))
+                     .has_value());
+}
+
 class ShadowRecordTest : public ::testing::Test {
 protected:
     ShadowRecordTest() {

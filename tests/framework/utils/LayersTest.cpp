@@ -13,7 +13,7 @@ TEST(LayersTest, TheProjectsLayersAreNamedOnceAndALookupBeforeThatDoesNotStick) 
     framework::Layers::DefineProjectLayers();
     framework::Layers::DefineProjectLayers();
     for (const char* name : {"UI3D", "Bomb", "FlyItem", "Hourglass", "HourglassBall", "Voxel",
-                             "DamagingObject", "TrajectoryLine"}) {
+                             "DamagingObject", "TrajectoryLine", "Dummy"}) {
         EXPECT_GE(engine::Layers::NameToLayer(name), 8) << name;
     }
     EXPECT_EQ(framework::Layers::UI3D_INDEX(), engine::Layers::NameToLayer("UI3D"));

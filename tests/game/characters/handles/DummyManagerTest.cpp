@@ -21,6 +21,7 @@ protected:
         rig.StartAnimator();
         rig.controller->m_ikWeight = 0.0f;
         engine::GameObject* eye = engine::GameObject::Create("Camera");
+        eye->SetTag(engine::Camera::kMainCameraTag);
         eye->GetTransform().SetPosition({0.0f, 1.5f, -5.0f});
         camera = eye->AddComponent<engine::Camera>();
         hand = rig.AddHandle<AvatarIKDummy>("LeftHandDummy", HumanBodyBones::LeftHand, {-0.2f, 0.0f, 0.0f});
@@ -30,7 +31,6 @@ protected:
         hand->Init(EMovePlane::Fight);
         manager = engine::GameObject::Create("DummyManager")->AddComponent<DummyManager>();
         manager->SetInput(input);
-        manager->SetGameCamera(camera);
         manager->Init(rig.controller);
         manager->AddFingerEventListeners();
         rig.bus->Subscribe<DummyController::DummySignalData>(

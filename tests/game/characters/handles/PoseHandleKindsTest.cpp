@@ -161,37 +161,44 @@ TEST_F(PoseHandleKindsTest, TheHeadLooksAtItsKeptOffsetWhileTheWeightIsBelowOneO
 }
 
 TEST_F(PoseHandleKindsTest, TheChestHandleBendsTheBodyTowardsItAndSwingsTheHeadHandleWithIt) {
-    // Fighters stand sideways to the camera: the body faces +x.
-    const glm::quat facing = engine::Euler(0.0f, 90.0f, 0.0f);
-    rig.body->GetTransform().SetRotation(facing);
-    auto* head = rig.AddHandle<HeadDummy>("HeadDummy", HumanBodyBones::Head, {0.0f, 0.3f, 0.0f});
-    head->m_partType = EPartType::head;
-    auto* chest = rig.AddHandle<ChestRotationDummy>("ChestDummy", HumanBodyBones::Chest, {0.0f, 0.5f, 0.0f});
-    chest->m_partType = EPartType::bodyRotation;
-    chest->m_headDummy = head;
-    chest->SetStartRotation(rig.hips->Rotation());
-    rig.controller->m_ikWeight = 1.0f;
-    head->Init(EMovePlane::Fight);
-    chest->Init(EMovePlane::Fight);
-    engine.Step();
-    head->CalculateOffset();
+    // Fighters stand sideways to the camera, facing +x or -x; one body (rest rotation identity relative to
+    // itself) serves both.
+    for (const float facing : {1.0f, -1.0f}) {
+        testsupport::PoseRig body;
+        body.StartAnimator();
+        body.body->GetTransform().SetRotation(engine::Euler(0.0f, 90.0f * facing, 0.0f));
+        auto* head = body.AddHandle<HeadDummy>("HeadDummy", HumanBodyBones::Head, {0.0f, 0.3f, 0.0f});
+        head->m_partType = EPartType::head;
+        auto* chest =
+            body.AddHandle<ChestRotationDummy>("ChestDummy", HumanBodyBones::Chest, {0.0f, 0.5f, 0.0f});
+        chest->m_partType = EPartType::bodyRotation;
+        chest->m_headDummy = head;
+        head->Init(EMovePlane::Fight);
+        chest->Init(EMovePlane::Fight);
+        engine.Step();
+        head->CalculateOffset();
 
-    chest->SetIsSelected(true);
-    const glm::vec3 hips = rig.hips->Position();
-    chest->Move(hips + glm::vec3(0.5f, 0.5f, 0.0f));
-    engine.Run(2);
-    EXPECT_NEAR(chest->TotalAngle(), -45.0f, 1e-3f);
-    const glm::vec3 up = rig.hips->Up();
-    EXPECT_NEAR(up.x, std::sqrt(0.5f), 1e-3f) << "the body leans towards the handle";
-    EXPECT_NEAR(up.y, std::sqrt(0.5f), 1e-3f);
-    EXPECT_GT(head->GetTransform().Position().x, rig.head->Position().x + 0.1f)
-        << "the head handle swings with the chest";
+        chest->SetIsSelected(true);
+        const glm::vec3 hips = body.hips->Position();
+        chest->Move(hips + glm::vec3(0.5f * facing, 0.5f, 0.0f));
+        engine.Run(2);
+        EXPECT_NEAR(chest->TotalAngle(), -45.0f * facing, 1e-3f);
+        const glm::vec3 up = body.hips->Up();
+        EXPECT_NEAR(up.x, std::sqrt(0.5f) * facing, 1e-3f)
+            << "the body leans towards the handle, facing " << facing;
+        EXPECT_NEAR(up.y, std::sqrt(0.5f), 1e-3f) << facing;
+        EXPECT_GT((head->GetTransform().Position().x - body.head->Position().x) * facing, 0.1f)
+            << "the head handle swings with the chest, facing " << facing;
 
-    rig.bus->Fire<PushSignal>(GameSignals::OnPush, 0);
-    EXPECT_TRUE(chest->IsPushed());
-    chest->Move(hips + glm::vec3(-0.5f, 0.5f, 0.0f));
-    engine.Step();
-    EXPECT_NEAR(chest->TotalAngle(), -45.0f, 1e-3f) << "after the push the fight angle stays";
+        body.bus->Fire<PushSignal>(GameSignals::OnPush, 0);
+        EXPECT_TRUE(chest->IsPushed());
+        chest->Move(hips + glm::vec3(-0.5f * facing, 0.5f, 0.0f));
+        engine.Step();
+        EXPECT_NEAR(chest->TotalAngle(), -45.0f * facing, 1e-3f) << "after the push the fight angle stays";
+        engine::Object::Destroy(body.body);
+        engine::Object::Destroy(&body.level->GetGameObject());
+        engine.Step();
+    }
 }
 
 } // namespace
