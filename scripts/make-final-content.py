@@ -344,9 +344,9 @@ def configs():
     write("configs/game/FinalTargetsConfig.json", {"type": "FinalTargetsConfig", "fields": {
         "m_minLevel": 1, "m_hideAimBarDelay": 1.5,
         "m_throwPowerItems": [
-            band(0.35, 0, "announcer_bad", "#E0483E", "#FF6B5E", 1.0),
-            band(0.75, 1, "announcer_good", "#FFC83D", "#FFD23F", 2.0),
-            band(1.0, 2, "announcer_perfect", "#47C25A", "#6BF07A", 2.5)],
+            band(0.35, 0, "announcer_bad", "#E0483E", "#FF3B30", 1.0),
+            band(0.75, 1, "announcer_good", "#FFC83D", "#FFB300", 2.0),
+            band(1.0, 2, "announcer_perfect", "#47C25A", "#00C853", 2.5)],
         "m_destroySlowMo": 0.25, "m_destroySlowMoSmoothDurationIn": 1, "m_destroySlowMoSmoothDurationOut": 1,
         "m_destroySlowMoDuration": 1, "m_destroySlowMoEaseCurve": [[0, 0, 0, 0], [1, 1, 0, 0]],
         "m_finalFinishDelay": 2, "m_softMoneyMultiplier": 2,
@@ -444,7 +444,7 @@ def environments():
 # UI templates
 
 def power_bar():
-    sector = ui("Sector", rect((0.5, 0), (0.5, 0), (760, 380), (0, 0), (0.5, 0)),
+    sector = ui("Sector", rect((0.5, 0), (0.5, 0), (760, 760), (0, 0), (0.5, 0)),
                 [image("Sprites/Final/PowerArc", WHITE, "Filled", extra={
                     "fillMethod": "Radial180", "fillOrigin": 0, "fillClockwise": False, "fillAmount": 1})],
                 active=False)
@@ -454,7 +454,7 @@ def power_bar():
                 oid="handle")
     announcer = ui("Announcer", rect((0.5, 1), (0.5, 1), (760, 140), (0, 80), (0.5, 0)),
                    [{"type": "AnnouncerWidget", "fields": {"m_text": {"$ref": "announcerText"}}}],
-                   [ui("Text", rect((0, 0), (1, 1), (0, 0)), [text("", 110, YELLOW)], oid="announcerText")],
+                   [ui("Text", rect((0, 0), (1, 1), (0, 0)), [text("<b></b>", 150, YELLOW)], oid="announcerText")],
                    oid="announcer")
     children = [
         ui("Back", rect((0.5, 0), (0.5, 0), (820, 430), (0, -30), (0.5, 0)), [image("builtin/rounded", NAVY)]),

@@ -25,8 +25,8 @@ const auto kAimFields = engine::FieldRegistration<CatapultAimCameraState>("Catap
                             .Field("m_catapultRadius", &CatapultAimCameraState::m_catapultRadius)
                             .Field("m_targetWeight", &CatapultAimCameraState::m_targetWeight)
                             .Field("m_targetRadius", &CatapultAimCameraState::m_targetRadius);
-const auto kFlyType =
-    engine::TypeRegistration<FlyToFinalTargetCameraState>("FlyToFinalTargetCameraState").Base<BaseCameraState>();
+const auto kFlyType = engine::TypeRegistration<FlyToFinalTargetCameraState>("FlyToFinalTargetCameraState")
+                          .Base<BaseCameraState>();
 const auto kFlyFields = engine::FieldRegistration<FlyToFinalTargetCameraState>("FlyToFinalTargetCameraState")
                             .Field("m_targetGroup", &FlyToFinalTargetCameraState::m_targetGroup)
                             .Field("m_playerWeight", &FlyToFinalTargetCameraState::m_playerWeight)
@@ -82,11 +82,12 @@ engine::Routine FlyToFinalTargetCameraState::JoinWhenBodyExists() {
 void FinalLoseCameraState::Init(AbstractCustomLevelInfo& level) {
     BaseCameraState::Init(level);
     m_gameStateSubscription.Dispose();
-    m_gameStateSubscription = level.IsGameState().Subscribe([this](const AbstractCustomLevelInfo::GameState& state) {
-        if (state == AbstractCustomLevelInfo::GameState::win) {
-            OnCameraLive();
-        }
-    });
+    m_gameStateSubscription =
+        level.IsGameState().Subscribe([this](const AbstractCustomLevelInfo::GameState& state) {
+            if (state == AbstractCustomLevelInfo::GameState::win) {
+                OnCameraLive();
+            }
+        });
 }
 
 void FinalLoseCameraState::OnCameraLive() {
