@@ -203,6 +203,119 @@ def final_targets():
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# Catapult and the final stage
+
+CATAPULT_VOXEL = 0.25
+
+
+def catapult_graph():
+    """reset hides the catapult, show grows it and reports, throw swings the arm and reports. "reset" leads
+    back from every state, its own included, so it is taken whenever it is set."""
+    reset = {"to": "Reset", "conditions": [{"parameter": "reset"}]}
+
+    def arm(keys):
+        return {"path": "Arm", "property": "localEulerAngles.z", "keys": keys}
+
+    def scale(keys):
+        return [{"path": "", "property": "localScale." + axis, "keys": keys} for axis in ("x", "y", "z")]
+
+    return {
+        "name": "Catapult",
+        "parameters": [{"name": "reset", "type": "Trigger"}, {"name": "show", "type": "Trigger"},
+                       {"name": "throw", "type": "Trigger"}],
+        "clips": [
+            {"name": "hidden", "length": 0.1, "curves": scale([[0, 0]]) + [arm([[0, 20]])]},
+            {"name": "show", "length": 0.6, "curves": scale([[0, 0, 0, 4], [0.4, 1.15, 0, 0], [0.6, 1, 0, 0]]) +
+             [arm([[0, 20]])], "events": [{"time": 0.58, "function": "OnAnimatorShowFinished"}]},
+            {"name": "loaded", "length": 1.2, "loop": True, "curves": scale([[0, 1]]) +
+             [arm([[0, 20], [0.6, 16], [1.2, 20]])]},
+            {"name": "throw", "length": 0.3, "curves": scale([[0, 1]]) +
+             [arm([[0, 20, 0, 0], [0.05, 26, 0, 0], [0.3, -100, -900, 0]])],
+             "events": [{"time": 0.28, "function": "OnAnimatorThrowFinished"}]},
+            {"name": "thrown", "length": 0.1, "curves": scale([[0, 1]]) + [arm([[0, -100]])]}],
+        "layers": [{"default": "Reset", "states": [
+            {"name": "Reset", "clip": "hidden", "transitions": [reset, {"to": "Show", "conditions": [{"parameter": "show"}]}]},
+            {"name": "Show", "clip": "show", "transitions": [reset, {"to": "Loaded", "exitTime": 1.0}]},
+            {"name": "Loaded", "clip": "loaded", "transitions": [reset, {"to": "Throw", "conditions": [{"parameter": "throw"}]}]},
+            {"name": "Throw", "clip": "throw", "transitions": [reset, {"to": "Thrown", "exitTime": 1.0}]},
+            {"name": "Thrown", "clip": "thrown", "transitions": [reset]}]}]}
+
+
+def voxel_box(x0, x1, y0, y1, z0, z1, colour, size=CATAPULT_VOXEL, offset=(0, 0, 0)):
+    cells = []
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            for z in range(z0, z1):
+                shade = colour[0] if (x + y + z) % 2 == 0 else colour[1]
+                cells.append(cube([offset[0] + x * size, offset[1] + y * size, offset[2] + z * size], shade, size))
+    return cells
+
+
+WOOD = ("#9B6233", "#7E4E27")
+DARK_WOOD = ("#6B401F", "#5A3419")
+IRON = ("#8A97A6", "#6F7C8C")
+
+
+def catapult():
+    base = (voxel_box(-4, 5, 0, 1, -2, 3, DARK_WOOD) + voxel_box(-1, 1, 1, 5, -2, -1, WOOD) +
+            voxel_box(-1, 1, 1, 5, 2, 3, WOOD) + voxel_box(-1, 1, 4, 5, -1, 2, IRON))
+    wheels = [cube([x * CATAPULT_VOXEL, 0.0, z * CATAPULT_VOXEL], "#2B2B33", CATAPULT_VOXEL * 1.6)
+              for x in (-4, 4) for z in (-3, 3)]
+    arm = voxel_box(-11, 1, 0, 1, 0, 1, WOOD)
+    cup = voxel_box(-13, -10, 1, 2, -1, 2, IRON) + voxel_box(-13, -12, 2, 3, -1, 2, IRON)
+    return {"root": {
+        "name": "Catapult", "id": "root",
+        "components": [
+            {"type": "Animator", "id": "animator", "fields": {"controller": {"$asset": "Animators/Catapult"}}},
+            {"type": "CatapultAnimator", "id": "catapultAnimator", "fields": {"m_animator": {"$ref": "animator"}}},
+            {"type": "CatapultController", "fields": {
+                "m_catapultAnimator": {"$ref": "catapultAnimator"}, "m_startJumpPoint": {"$ref": "jumpPoint"},
+                "m_personAnchorTransform": {"$ref": "seat"}, "m_repositionDuration": 0.6,
+                "m_repositionEaseCurve": [[0, 0, 0, 0], [1, 1, 0, 0]], "m_jumpForce": 1.6, "m_jumpDuration": 0.5,
+                "m_thrownSpeedCurve": [[0, 0, 0, 1.2], [1, 1, 0.8, 0]], "m_loseAnchorTransform": {"$ref": "lose"}}}],
+        "children": [
+            {"name": "Base", "children": base + wheels},
+            {"name": "Arm", "transform": {"position": [0, 5 * CATAPULT_VOXEL, 0.125], "rotation": [0, 0, 20]},
+             "children": arm + cup + [{"name": "Seat", "id": "seat",
+                                       "transform": {"position": [-12 * CATAPULT_VOXEL, 0.45, 0.125]}}]},
+            {"name": "JumpPoint", "id": "jumpPoint", "transform": {"position": [-4.2, 0, 0]}},
+            {"name": "LoseAnchor", "id": "lose", "transform": {"position": [9, -0.2, 3]}}]}}
+
+
+def final_stage():
+    """The final of a fight sub-level: the catapult beside the fight and the target's anchor down the field."""
+    return {"root": {
+        "name": "FinalStage", "id": "root",
+        "components": [{"type": "FinalController", "fields": {
+            "m_catapultController": {"$ref": "catapult"}, "m_finalLoseAnchor": {"$ref": "loseAnchor"},
+            "m_finalTargetAnchor": {"$ref": "targetAnchor"}}}],
+        "children": [
+            dict(renamed(catapult()["root"], "catapult"), name="Catapult",
+                 transform={"position": [0, 0, 0], "rotation": [0, 0, 0]}),
+            {"name": "TargetAnchor", "id": "targetAnchor", "transform": {"position": [14, 0, 1]}},
+            {"name": "LoseAnchor", "id": "loseAnchor", "transform": {"position": [9, 0, 3]}}]}}
+
+
+def renamed(node, new_id):
+    """A template's tree with its root id and the references to it renamed, to embed it in another."""
+    if isinstance(node, dict):
+        return {key: (new_id if key in ("id", "$ref") and value == "root" else renamed(value, new_id))
+                for key, value in node.items()}
+    if isinstance(node, list):
+        return [renamed(value, new_id) for value in node]
+    return node
+
+
+def catapult_content():
+    write("animators/Catapult.json", catapult_graph())
+    asset("Animators/Catapult", "AnimatorController", "animators/Catapult.json")
+    write("final/Catapult.json", catapult())
+    asset("Final/Catapult", "Template", "final/Catapult.json")
+    write("final/FinalStage.json", final_stage())
+    asset("Final/FinalStage", "Template", "final/FinalStage.json")
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # Configs
 
 def band(max_ratio, parts, key, colour, announcer_colour, offset):
@@ -231,9 +344,9 @@ def configs():
     write("configs/game/FinalTargetsConfig.json", {"type": "FinalTargetsConfig", "fields": {
         "m_minLevel": 1, "m_hideAimBarDelay": 1.5,
         "m_throwPowerItems": [
-            band(0.35, 0, "announcer_bad", "#E0483E", "#FF6B5E", 1.0),
-            band(0.75, 1, "announcer_good", "#FFC83D", "#FFD23F", 2.0),
-            band(1.0, 2, "announcer_perfect", "#47C25A", "#6BF07A", 2.5)],
+            band(0.35, 0, "announcer_bad", "#E0483E", "#FF3B30", 1.0),
+            band(0.75, 1, "announcer_good", "#FFC83D", "#FFB300", 2.0),
+            band(1.0, 2, "announcer_perfect", "#47C25A", "#00C853", 2.5)],
         "m_destroySlowMo": 0.25, "m_destroySlowMoSmoothDurationIn": 1, "m_destroySlowMoSmoothDurationOut": 1,
         "m_destroySlowMoDuration": 1, "m_destroySlowMoEaseCurve": [[0, 0, 0, 0], [1, 1, 0, 0]],
         "m_finalFinishDelay": 2, "m_softMoneyMultiplier": 2,
@@ -331,7 +444,7 @@ def environments():
 # UI templates
 
 def power_bar():
-    sector = ui("Sector", rect((0.5, 0), (0.5, 0), (760, 380), (0, 0), (0.5, 0)),
+    sector = ui("Sector", rect((0.5, 0), (0.5, 0), (760, 760), (0, 0), (0.5, 0)),
                 [image("Sprites/Final/PowerArc", WHITE, "Filled", extra={
                     "fillMethod": "Radial180", "fillOrigin": 0, "fillClockwise": False, "fillAmount": 1})],
                 active=False)
@@ -341,7 +454,7 @@ def power_bar():
                 oid="handle")
     announcer = ui("Announcer", rect((0.5, 1), (0.5, 1), (760, 140), (0, 80), (0.5, 0)),
                    [{"type": "AnnouncerWidget", "fields": {"m_text": {"$ref": "announcerText"}}}],
-                   [ui("Text", rect((0, 0), (1, 1), (0, 0)), [text("", 110, YELLOW)], oid="announcerText")],
+                   [ui("Text", rect((0, 0), (1, 1), (0, 0)), [text("<b></b>", 150, YELLOW)], oid="announcerText")],
                    oid="announcer")
     children = [
         ui("Back", rect((0.5, 0), (0.5, 0), (820, 430), (0, -30), (0.5, 0)), [image("builtin/rounded", NAVY)]),
@@ -531,6 +644,7 @@ def update_catalog():
 if __name__ == "__main__":
     sprites()
     final_targets()
+    catapult_content()
     configs()
     environments()
     ui_templates()

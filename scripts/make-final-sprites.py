@@ -3,7 +3,8 @@
 
 Zone icons and level flags are 16x16 voxel pixel art like the shop's icons (drawn by the shop sprite script's
 own helpers); the next zone's icon is the same picture dimmed. The power arc is a white half ring whose centre
-is the middle of its bottom edge, so a half-turn radial fill cuts it into the bar's sectors; the sectors tint
+is the middle of its bottom edge (in a square, so a half-turn radial fill keeps its angles), so the fill cuts
+it into the bar's sectors; the sectors tint
 it with their band colours. Run it after changing a picture; the PNGs are committed.
 """
 import importlib.util
@@ -177,8 +178,9 @@ def dimmed(pixels):
 
 
 def half_ring(width, inner):
-    """A white half ring: outer radius width/2, inner radius inner, centred on the bottom edge's middle."""
-    height = width // 2
+    """A white half ring in a square: outer radius width/2, inner radius inner, centred on the bottom edge's
+    middle. The square keeps a half-turn radial fill from the bottom edge true to its angles."""
+    height = width
     outer = width / 2.0
     pixels = [0] * (width * height * 4)
     for y in range(height):

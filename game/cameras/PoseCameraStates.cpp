@@ -29,8 +29,6 @@ const auto kRunPoseFields =
         .Field("m_weaponCollisionCamera", &RunPoseCameraState::m_weaponCollisionCamera)
         .Field("m_cameraFocusIndex", &RunPoseCameraState::m_cameraFocusIndex);
 const auto kResult = engine::TypeRegistration<ResultCameraState>("ResultCameraState").Base<BaseCameraState>();
-const auto kFinalLose =
-    engine::TypeRegistration<FinalLoseCameraState>("FinalLoseCameraState").Base<BaseCameraState>();
 const auto kResultFields = engine::FieldRegistration<ResultCameraState>("ResultCameraState")
                                .Field("m_targetGroup", &ResultCameraState::m_targetGroup)
                                .Field("m_playerRadius", &ResultCameraState::m_playerRadius)
@@ -230,35 +228,6 @@ void FinalTargetCameraState::OnCameraLive() {
         }
     }
     m_isActive = true;
-}
-
-} // namespace game
-
-namespace game {
-
-void FinalLoseCameraState::Init(AbstractCustomLevelInfo& level) {
-    BaseCameraState::Init(level);
-    m_gameStateSubscription.Dispose();
-    m_gameStateSubscription = level.IsGameState().Subscribe([this](const GameState& state) {
-        if (state == GameState::win) {
-            OnCameraLive();
-        }
-    });
-}
-
-void FinalLoseCameraState::OnCameraLive() {
-    BaseCameraState::OnCameraLive();
-    const AbstractCustomLevelInfo* level = GetAbstractCustomLevelInfo();
-    const Player* player = level != nullptr ? level->GetPlayer() : nullptr;
-    const PersonMesh* body = player != nullptr ? player->PersonMesh() : nullptr;
-    const IKController* controller = body != nullptr ? body->Controller() : nullptr;
-    engine::Rigidbody* root = controller != nullptr ? controller->RootRigidbody() : nullptr;
-    Aim(root != nullptr ? &root->GetTransform() : nullptr);
-}
-
-void FinalLoseCameraState::OnDestroy() {
-    m_gameStateSubscription.Dispose();
-    BaseCameraState::OnDestroy();
 }
 
 } // namespace game

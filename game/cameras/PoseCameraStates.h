@@ -98,17 +98,4 @@ private:
     bool m_isActive = false;
 };
 
-/// A missed final throw: once the fight is won it films the thrown player's root body.
-class FinalLoseCameraState : public BaseCameraState {
-public:
-    void Init(AbstractCustomLevelInfo& level) override;
-    void OnCameraLive() override;
-
-protected:
-    void OnDestroy() override;
-
-private:
-    engine::Disposable m_gameStateSubscription;
-};
-
 } // namespace game

@@ -75,9 +75,9 @@ void AbstractCustomLevelInfo::InjectDependencies(engine::DiContainer& container)
     LevelResult = container.TryResolve<ILevelResult>();
     Ads = container.TryResolve<framework::IAds>();
     m_zonesConfig = container.TryResolve<ZonesConfig>();
-    DummyManager = container.TryResolve<game::DummyManager>();
-    PersonConfig = container.TryResolve<game::PersonConfig>();
-    DirectionLightManager = container.TryResolve<game::DirectionLightManager>();
+    m_dummyManagerShared = container.TryResolve<game::DummyManager>();
+    m_personConfigShared = container.TryResolve<game::PersonConfig>();
+    m_directionLightManager = container.TryResolve<game::DirectionLightManager>();
     DiContainer = container.weak_from_this();
     if (const auto player = container.TryResolve<game::Player>()) {
         m_player = player.get();
@@ -120,10 +120,10 @@ void AbstractCustomLevelInfo::Initialize(std::shared_ptr<LevelConfig> config) {
     m_hasResult = false;
     InitPlayer();
     if (game::Player* player = m_player.Get()) {
-        player->SetDummyManager(DummyManager.get());
+        player->SetDummyManager(m_dummyManagerShared.get());
     }
-    if (PersonConfig != nullptr) {
-        PersonConfig->SetForwardRawSpeed(m_forwardRawSpeed);
+    if (m_personConfigShared != nullptr) {
+        m_personConfigShared->SetForwardRawSpeed(m_forwardRawSpeed);
     }
     if (CameraStatesManager* cameras = m_cameraStatesManager.Get()) {
         cameras->Init(*this);
@@ -148,8 +148,8 @@ void AbstractCustomLevelInfo::DeInitialize() {
         }
         m_continueListener = 0;
     }
-    if (DummyManager != nullptr) {
-        DummyManager->DeInit();
+    if (m_dummyManagerShared != nullptr) {
+        m_dummyManagerShared->DeInit();
     }
     if (game::Player* player = m_player.Get()) {
         player->EventPlayerInited.Remove(m_playerInitedListener);

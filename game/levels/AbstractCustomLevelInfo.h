@@ -122,6 +122,9 @@ protected:
     virtual void OnContinueBtnClicked();
 
     void InitPlayer();
+    game::DummyManager* GetDummyManager() const { return m_dummyManagerShared.get(); }
+    game::PersonConfig* GetPersonConfig() const { return m_personConfigShared.get(); }
+    game::DirectionLightManager* GetDirectionLightManager() const { return m_directionLightManager.get(); }
 
     bool IsA(const char* typeName) const;
     void SetCameraTrigger(const std::string& trigger);
@@ -136,9 +139,6 @@ protected:
     std::shared_ptr<game::GameCoreDataModel> m_gameCoreDataModel;
     std::shared_ptr<ILevelResult> LevelResult;
     std::shared_ptr<framework::IAds> Ads;
-    std::shared_ptr<game::DummyManager> DummyManager;
-    std::shared_ptr<game::PersonConfig> PersonConfig;
-    std::shared_ptr<game::DirectionLightManager> DirectionLightManager;
     std::weak_ptr<engine::DiContainer> DiContainer;
 
     engine::ReactiveProperty<GameState> m_isGameState{GameState::nothing};
@@ -153,6 +153,9 @@ private:
     void OnEnvironmentSceneLoaded(const engine::Scene& scene);
 
     engine::Handle<game::Player> m_player;
+    std::shared_ptr<game::DummyManager> m_dummyManagerShared;
+    std::shared_ptr<game::PersonConfig> m_personConfigShared;
+    std::shared_ptr<game::DirectionLightManager> m_directionLightManager;
     engine::EventHandlerId m_playerInitedListener = 0;
     float m_fixedDeltaTime = 0.02f;
     engine::Tween m_timeScaleTween;

@@ -147,9 +147,9 @@ void FightLevelInfo::PreInitialize() {
             }
         }
     }
-    if (PersonConfig != nullptr) {
-        PersonConfig->SetUpOffset(height);
-        PersonConfig->SetAngle(angle);
+    if (game::PersonConfig* config = GetPersonConfig()) {
+        config->SetUpOffset(height);
+        config->SetAngle(angle);
     }
     if (player != nullptr) {
         player->GetTransform().SetPositionAndRotation(spawn, rotation);
@@ -513,8 +513,8 @@ void FightLevelInfo::OnWeaponSetSelected(const std::shared_ptr<WeaponSetShopItem
         panel->EventWeaponSetSelected.Remove(m_weaponSetSelectedListener);
     }
     m_weaponSetSelectedListener = 0;
-    if (DummyManager != nullptr) {
-        DummyManager->AddFingerEventListeners();
+    if (game::DummyManager* manager = GetDummyManager()) {
+        manager->AddFingerEventListeners();
     }
 }
 
@@ -542,8 +542,8 @@ void FightLevelInfo::OnPush(int) {
         controller->IsFollowByBone = false;
     }
     // The handles can be dragged until the push.
-    if (DummyManager != nullptr) {
-        DummyManager->RemoveFingerEventListeners();
+    if (game::DummyManager* manager = GetDummyManager()) {
+        manager->RemoveFingerEventListeners();
     }
     std::vector<glm::vec3> playerPoints;
     std::vector<glm::vec3> enemyPoints;

@@ -27,6 +27,12 @@ void CopyGraphics(const engine::GameObject& source, engine::GameObject& copy) {
         auto* made = copy.AddComponent<engine::Image>();
         made->SetSprite(image->Sprite(), image->SpriteSize());
         made->SetType(image->Type());
+        made->SetFillMethod(image->GetFillMethod());
+        made->SetFillOrigin(image->FillOrigin());
+        made->SetFillAmount(image->FillAmount());
+        made->SetFillClockwise(image->FillClockwise());
+        made->SetPreserveAspect(image->PreserveAspect());
+        made->SetSharedMaterial(image->SharedMaterial());
         made->SetColor(image->GetColor());
         made->SetRaycastTarget(image->RaycastTarget());
     }

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -133,6 +134,19 @@ void FinalTargetPart::ChangeView(float endValue, float duration,
 }
 
 void FinalTargetPart::OnCollisionEnter(const engine::Collision& collision) {
+    OnPersonTouch(collision);
+}
+
+void FinalTargetPart::OnTriggerEnter(engine::Collider& other) {
+    engine::Collision touch;
+    touch.collider = &other;
+    touch.rigidbody = other.AttachedRigidbody();
+    touch.gameObject = &other.GetGameObject();
+    touch.transform = &other.GetTransform();
+    OnPersonTouch(touch);
+}
+
+void FinalTargetPart::OnPersonTouch(const engine::Collision& collision) {
     if (collision.gameObject == nullptr) {
         return;
     }

@@ -56,9 +56,13 @@ public:
 
 protected:
     void OnCollisionEnter(const engine::Collision& collision) override;
+    /// Fighters' hit parts are triggers, so a body reaching the part is heard as a trigger contact too.
+    void OnTriggerEnter(engine::Collider& other) override;
     void OnDestroy() override;
 
 private:
+    void OnPersonTouch(const engine::Collision& collision);
+
     std::shared_ptr<framework::AssetsProvider> m_assetsProvider;
     std::shared_ptr<const engine::ObjectTemplate> m_destroyFxPrefab;
     bool m_inited = false;

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,23 @@ TEST_F(TransformExtensionTest, ACopyTakesItsSourcesPlacementLookAndChildren) {
               "Sword");
     EXPECT_EQ(TransformExtension::AddChild(*m_list, static_cast<const engine::GameObject*>(nullptr)),
               nullptr);
+}
+
+TEST_F(TransformExtensionTest, ACopiedImageKeepsItsFillAndMaterial) {
+    auto* source = m_cell->GetComponent<engine::Image>();
+    source->SetType(engine::ImageType::Filled);
+    source->SetFillMethod(engine::FillMethod::Radial180);
+    source->SetFillClockwise(false);
+    source->SetFillOrigin(2);
+    source->SetFillAmount(0.4f);
+    source->SetSharedMaterial(std::make_shared<engine::Material>("Gradient"));
+    auto* copy = TransformExtension::AddChild(*m_list, source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetFillMethod(), engine::FillMethod::Radial180);
+    EXPECT_FALSE(copy->FillClockwise()) << "a sector copied from its template fills the same way";
+    EXPECT_EQ(copy->FillOrigin(), 2);
+    EXPECT_FLOAT_EQ(copy->FillAmount(), 0.4f);
+    EXPECT_EQ(copy->SharedMaterial(), source->SharedMaterial());
 }
 
 TEST_F(TransformExtensionTest, AnEmptyListStaysEmpty) {
