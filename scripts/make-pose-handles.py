@@ -132,13 +132,15 @@ def handles_for(bones):
                    {"m_goal": "LeftHand"}),
             handle("RightHandDummy", "HandIKDummy", "RightHand", "limb", right, 0.13, hands,
                    {"m_goal": "RightHand"}),
-            handle("HeadDummy", "HeadDummy", "Head", "head", (head[0], head[1] + 0.42, head[2] + 0.05), 0.13,
+            # Straight above the head, so the head looks ahead until the handle moves.
+            handle("HeadDummy", "HeadDummy", "Head", "head", (head[0], head[1] + 0.42, head[2]), 0.13,
                    square(head[1] + 0.42, 0.35, 0.15)),
+            # Straight above the hips, so the chest stands upright until the handle moves; the centre on the
+            # hips, so the body stays where it stands.
             handle("ChestDummy", "ChestRotationDummy", "Chest", "bodyRotation",
-                   (chest[0], chest[1] + 0.16, chest[2] - 0.12), 0.12, square(chest[1] + 0.16, 0.45, 0.12),
+                   (hips[0], chest[1] + 0.16, hips[2]), 0.12, square(chest[1] + 0.16, 0.45, 0.12),
                    {"m_centerDummy": {"$ref": "CenterDummy"}, "m_headDummy": {"$ref": "HeadDummy"}}),
-            handle("CenterDummy", "CenterDummy", "Hips", "body", (hips[0], hips[1], hips[2] - 0.12), 0.14,
-                   square(hips[1], 0.3, 0.2)),
+            handle("CenterDummy", "CenterDummy", "Hips", "body", hips, 0.14, square(hips[1], 0.3, 0.2)),
         ],
     }
 
