@@ -108,20 +108,21 @@ def silhouette(index):
 
 
 def game_panel():
+    # The offer's captions ride on the coin button, so they show only with it (and start hidden).
     continue_area = [
         button("Continue Button", "continue", rect((0.5, 0), (0.5, 0), (560, 160), (0, 230), (0.5, 0)), GREEN,
                "<b>CONTINUE</b>", 70, widget=True, active=False),
         button("Coin Button", "coin", rect((0.5, 0), (0.5, 0), (560, 150), (0, 420), (0.5, 0)), YELLOW, "",
                active=False, children=[
-                   text("Coins Offer", fill(), "<b>+200</b> coins", 60, "#2B3A67", "videoGetCoin"),
+                   text("Coins Offer", fill(), "<b>+200</b> coins", 60, "#2B3A67", "videoGetCoin", active=False),
                    text("Power Offer", fill(), "<b>+2</b> power", 60, "#2B3A67", "videoGetPower", active=False),
-                   video_mark((60, 0))]),
-        text("Continue Coins", rect((0.5, 0), (0.5, 0), (700, 60), (0, 590), (0.5, 0)), "Watch a video for coins",
-             40, "#FFFFFF", "continueGetCoin"),
-        text("Continue Power", rect((0.5, 0), (0.5, 0), (700, 60), (0, 590), (0.5, 0)),
-             "Watch a video for power pops", 40, "#FFFFFF", "continueGetPower", active=False),
-        text("Power Title", rect((0.5, 0.5), (0.5, 0.5), (800, 100), (0, 200)), "<b>POWER UP!</b>", 84, YELLOW,
-             "getPowerTitle", active=False),
+                   video_mark((60, 0)),
+                   text("Continue Coins", rect((0.5, 1), (0.5, 1), (700, 60), (0, 20), (0.5, 0)),
+                        "Watch a video for coins", 40, "#FFFFFF", "continueGetCoin", active=False),
+                   text("Continue Power", rect((0.5, 1), (0.5, 1), (700, 60), (0, 20), (0.5, 0)),
+                        "Watch a video for power pops", 40, "#FFFFFF", "continueGetPower", active=False),
+                   text("Power Title", rect((0.5, 1), (0.5, 1), (800, 100), (0, 90), (0.5, 0)),
+                        "<b>POWER UP!</b>", 84, YELLOW, "getPowerTitle", active=False)]),
     ]
     gift = plate("Weapon Gift", rect((0.5, 0.5), (0.5, 0.5), (640, 520), (0, 120)), NAVY, "giftPanel", [
         text("Title", rect((0, 1), (1, 1), (0, 90), (0, -20), (0.5, 1)), "<b>FREE WEAPON!</b>", 60, YELLOW),
@@ -132,7 +133,9 @@ def game_panel():
         button("No Thanks", "giftDecline", rect((0.5, 0), (0.5, 0), (300, 70), (0, 30), (0.5, 0)), "#00000000",
                "no thanks", 36)], active=False)
     children = [
-        {"name": "Pose Markers", "id": "markers", "transform": fill(), "active": False},
+        {"name": "Pose Markers", "id": "markers", "transform": fill(),
+         "components": [{"type": "DummyView", "fields": {"m_viewReference": {"$asset": "UI/DummyMarker"},
+                                                        "m_viewParentTransform": {"$ref": "markers"}}}]},
         silhouette(0), silhouette(1), silhouette(2),
         plate("Damaging Objects", rect((0, 0.5), (0, 0.5), (200, 200), (30, 300), (0, 0.5)), NAVY, "damaging",
               [{"name": "Preview", "id": "damagingimage", "transform": fill(14),

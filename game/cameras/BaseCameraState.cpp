@@ -4,19 +4,55 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/di/DiContainer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/FieldRegistration.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
+#include "game/loop/GameSignals.h"
 
 namespace game {
 namespace {
 
-const auto kType = engine::TypeRegistration<BaseCameraState>("BaseCameraState").Base<engine::Behaviour>();
+const auto kType = engine::TypeRegistration<BaseCameraState>("BaseCameraState")
+                       .Base<engine::Behaviour>()
+                       .Interface<engine::IInjectable>();
 const auto kFields = engine::FieldRegistration<BaseCameraState>("BaseCameraState")
                          .Field("m_virtualCamera", &BaseCameraState::m_virtualCamera)
                          .Field("m_shadowDistance", &BaseCameraState::m_shadowDistance);
 
 } // namespace
+
+void BaseCameraState::InjectDependencies(engine::DiContainer& container) {
+    if (m_signalBus == nullptr) {
+        m_signalBus = container.TryResolve<engine::SignalBus>();
+        if (m_signalBus != nullptr) {
+            SubscribeSignals();
+        }
+    }
+}
+
+void BaseCameraState::ListenToKills(std::function<void(PersonBase&)> handler) {
+    m_signalSubscriptions.push_back(m_signalBus->Subscribe<PersonKilledSignal>(
+        GameSignals::PersonKilled, [handler = std::move(handler)](const PersonKilledSignal& person) {
+            if (person != nullptr) {
+                handler(*person);
+            }
+        }));
+}
+
+void BaseCameraState::ListenToReview(std::function<void()> handler) {
+    m_signalSubscriptions.push_back(
+        m_signalBus->Subscribe<ReviewSignal>(GameSignals::OnReview, std::move(handler)));
+}
+
+void BaseCameraState::OnDestroy() {
+    if (m_signalBus != nullptr) {
+        for (const engine::SignalSubscription subscription : m_signalSubscriptions) {
+            m_signalBus->TryUnsubscribe(subscription);
+        }
+    }
+    m_signalSubscriptions.clear();
+}
 
 void BaseCameraState::Init(AbstractCustomLevelInfo& level) {
     m_abstractCustomLevelInfo = &level;

@@ -38,7 +38,7 @@ const auto kLoseType =
 
 /// The root rigid body's transform of the player's body, or null while there is none.
 engine::Transform* BodyRoot(AbstractCustomLevelInfo* level) {
-    const auto* player = level != nullptr ? dynamic_cast<const Player*>(level->PlayerComponent()) : nullptr;
+    const Player* player = level != nullptr ? level->GetPlayer() : nullptr;
     const PersonMesh* body = player != nullptr ? player->PersonMesh() : nullptr;
     const IKController* controller = body != nullptr ? body->Controller() : nullptr;
     engine::Rigidbody* root = controller != nullptr ? controller->RootRigidbody() : nullptr;
@@ -97,6 +97,7 @@ void FinalLoseCameraState::OnCameraLive() {
 
 void FinalLoseCameraState::OnDestroy() {
     m_gameStateSubscription.Dispose();
+    BaseCameraState::OnDestroy();
 }
 
 } // namespace game

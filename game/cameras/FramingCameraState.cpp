@@ -3,6 +3,7 @@
 #include "engine/cameras/TargetGroup.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/FieldRegistration.h"
+#include "game/characters/PersonBase.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
 
 #include <limits>
@@ -46,6 +47,10 @@ void FramingCameraState::JoinSecondTarget(std::size_t index) {
 void MenuCameraState::Init(AbstractCustomLevelInfo& level) {
     FramingCameraState::Init(level);
     FrameLevel(0, std::numeric_limits<std::size_t>::max());
+}
+
+void MenuCameraState::SubscribeSignals() {
+    ListenToKills([this](PersonBase& person) { Leave(m_targetGroup.Get(), &person.GetTransform()); });
 }
 
 void RunAnimationCameraState::Init(AbstractCustomLevelInfo& level) {

@@ -25,10 +25,13 @@ protected:
     void JoinSecondTarget(std::size_t index);
 };
 
-/// Frames the player with every second target while the home panel shows.
+/// Frames the player with every second target while the home panel shows; the dead leave the group.
 class MenuCameraState : public FramingCameraState {
 public:
     void Init(AbstractCustomLevelInfo& level) override;
+
+protected:
+    void SubscribeSignals() override;
 };
 
 /// Frames the player with the first second target while the player runs.

@@ -3,11 +3,13 @@
 #include "engine/cameras/TargetGroup.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/di/DiContainer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/FieldRegistration.h"
-#include "engine/signals/SignalBus.h"
-#include "game/levels/AbstractCustomLevelInfo.h"
-#include "game/loop/GameSignals.h"
+#include "game/characters/Enemy.h"
+#include "game/characters/Player.h"
+#include "game/characters/body/PersonMesh.h"
+#include "game/characters/ik/IKController.h"
+#include "game/levels/FightLevelInfo.h"
 
 namespace game {
 namespace {
@@ -18,16 +20,15 @@ const auto kBonus =
     engine::TypeRegistration<BonusLevelPoseCameraState>("BonusLevelPoseCameraState").Base<BaseCameraState>();
 const auto kCollision = engine::TypeRegistration<WeaponCollisionCameraState>("WeaponCollisionCameraState")
                             .Base<BaseCameraState>();
-const auto kRunPose = engine::TypeRegistration<RunPoseCameraState>("RunPoseCameraState")
-                          .Base<FramingCameraState>()
-                          .Interface<engine::IInjectable>();
+const auto kEnemyPose =
+    engine::TypeRegistration<EnemyPoseCameraState>("EnemyPoseCameraState").Base<BaseCameraState>();
+const auto kRunPose =
+    engine::TypeRegistration<RunPoseCameraState>("RunPoseCameraState").Base<FramingCameraState>();
 const auto kRunPoseFields =
     engine::FieldRegistration<RunPoseCameraState>("RunPoseCameraState")
         .Field("m_weaponCollisionCamera", &RunPoseCameraState::m_weaponCollisionCamera)
         .Field("m_cameraFocusIndex", &RunPoseCameraState::m_cameraFocusIndex);
-const auto kResult = engine::TypeRegistration<ResultCameraState>("ResultCameraState")
-                         .Base<BaseCameraState>()
-                         .Interface<engine::IInjectable>();
+const auto kResult = engine::TypeRegistration<ResultCameraState>("ResultCameraState").Base<BaseCameraState>();
 const auto kResultFields = engine::FieldRegistration<ResultCameraState>("ResultCameraState")
                                .Field("m_targetGroup", &ResultCameraState::m_targetGroup)
                                .Field("m_playerRadius", &ResultCameraState::m_playerRadius)
@@ -61,13 +62,41 @@ void BonusLevelPoseCameraState::Init(AbstractCustomLevelInfo& level) {
     Aim(PlayerTransform());
 }
 
-void RunPoseCameraState::InjectDependencies(engine::DiContainer& container) {
-    m_signalBus = container.TryResolve<engine::SignalBus>();
-    if (m_signalBus != nullptr && m_reviewSubscription == 0) {
-        m_reviewSubscription = m_signalBus->Subscribe<ReviewSignal>(GameSignals::OnReview, [this] {
-            Join(TargetGroup(), PlayerTransform(), m_playerWeight, m_playerRadius);
-        });
+void EnemyPoseCameraState::Init(AbstractCustomLevelInfo& level) {
+    BaseCameraState::Init(level);
+    m_subscribersContainer.Dispose();
+    m_fightLevelInfo = dynamic_cast<FightLevelInfo*>(&level);
+    FightLevelInfo* fight = m_fightLevelInfo.Get();
+    if (fight == nullptr || fight->Enemies().empty()) {
+        return;
     }
+    m_subscribersContainer = fight->SelectViewEnemyIndex().Subscribe([this](const int& index) {
+        FightLevelInfo* current = m_fightLevelInfo.Get();
+        if (current == nullptr || index < 0 || static_cast<std::size_t>(index) >= current->Enemies().size()) {
+            return;
+        }
+        Enemy* enemy = current->Enemies()[static_cast<std::size_t>(index)].Get();
+        Aim(enemy != nullptr ? &enemy->GetTransform() : nullptr);
+    });
+}
+
+void EnemyPoseCameraState::OnDisable() {
+    m_subscribersContainer.Dispose();
+    BaseCameraState::OnDisable();
+}
+
+void RunPoseCameraState::SubscribeSignals() {
+    ListenToKills([this](PersonBase& person) {
+        AbstractCustomLevelInfo* level = GetAbstractCustomLevelInfo();
+        if (level != nullptr && level->IsGameState().HasValue() &&
+            level->IsGameState().Value() == GameState::loss) {
+            return;
+        }
+        Leave(TargetGroup(), &person.GetTransform());
+        ++m_cameraFocusIndex;
+        JoinSecondTarget(static_cast<std::size_t>(m_cameraFocusIndex));
+    });
+    ListenToReview([this] { Join(TargetGroup(), PlayerTransform(), m_playerWeight, m_playerRadius); });
 }
 
 void RunPoseCameraState::Init(AbstractCustomLevelInfo& level) {
@@ -78,26 +107,54 @@ void RunPoseCameraState::Init(AbstractCustomLevelInfo& level) {
     m_gameStateSubscription = level.IsGameState().Subscribe([this](const GameState& state) {
         const AbstractCustomLevelInfo* current = GetAbstractCustomLevelInfo();
         if (state == GameState::loss && current != nullptr && current->IsFightLevel()) {
-            Leave(TargetGroup(), PlayerTransform());
+            OnLoss();
         }
     });
 }
 
-void RunPoseCameraState::OnDestroy() {
-    m_gameStateSubscription.Dispose();
-    if (m_signalBus != nullptr && m_reviewSubscription != 0) {
-        m_signalBus->TryUnsubscribe(m_reviewSubscription);
+void RunPoseCameraState::OnLoss() {
+    auto* fight = dynamic_cast<FightLevelInfo*>(GetAbstractCustomLevelInfo());
+    const Player* player = fight != nullptr ? fight->GetPlayer() : nullptr;
+    engine::VirtualCamera* zoom = m_weaponCollisionCamera.Get();
+    if (fight == nullptr || fight->PlayerPlatform() != nullptr || player == nullptr || player->IsAlive() ||
+        zoom == nullptr) {
+        Leave(TargetGroup(), PlayerTransform());
+        return;
     }
-    m_reviewSubscription = 0;
+    // The player fell on open ground: the weapon-collision camera closes in on it first.
+    zoom->SetFollow(PlayerTransform());
+    zoom->SetLookAt(PlayerTransform());
+    const engine::Handle<engine::VirtualCamera> camera(zoom);
+    const engine::Handle<RunPoseCameraState> self(this);
+    m_zoomTween.Kill();
+    m_zoomTween = engine::Tween::To([camera] { return camera ? camera->FieldOfView() : 90.0f; },
+                                    [camera](float fieldOfView) {
+                                        if (camera) {
+                                            camera->SetFieldOfView(fieldOfView);
+                                        }
+                                    },
+                                    90.0f, 0.5f)
+                      .OnComplete([self] {
+                          if (self) {
+                              Leave(self->TargetGroup(), self->PlayerTransform());
+                          }
+                      });
 }
 
-void ResultCameraState::InjectDependencies(engine::DiContainer& container) {
-    m_signalBus = container.TryResolve<engine::SignalBus>();
-    if (m_signalBus != nullptr && m_reviewSubscription == 0) {
-        m_reviewSubscription = m_signalBus->Subscribe<ReviewSignal>(GameSignals::OnReview, [this] {
-            Join(m_targetGroup.Get(), PlayerTransform(), 1.0f, m_playerRadius);
-        });
-    }
+void RunPoseCameraState::OnDestroy() {
+    m_gameStateSubscription.Dispose();
+    m_zoomTween.Kill();
+    FramingCameraState::OnDestroy();
+}
+
+void ResultCameraState::SubscribeSignals() {
+    ListenToKills([this](PersonBase& person) {
+        const AbstractCustomLevelInfo* level = GetAbstractCustomLevelInfo();
+        if (level == nullptr || !level->IsBonusLevel()) {
+            Leave(m_targetGroup.Get(), &person.GetTransform());
+        }
+    });
+    ListenToReview([this] { Join(m_targetGroup.Get(), PlayerTransform(), 1.0f, m_playerRadius); });
 }
 
 void ResultCameraState::Init(AbstractCustomLevelInfo& level) {
@@ -124,12 +181,28 @@ void ResultCameraState::Init(AbstractCustomLevelInfo& level) {
     }
 }
 
+void ResultCameraState::OnCameraLive() {
+    BaseCameraState::OnCameraLive();
+    AbstractCustomLevelInfo* level = GetAbstractCustomLevelInfo();
+    auto* fight = dynamic_cast<FightLevelInfo*>(level);
+    if (fight == nullptr || !level->IsMainFightLevel()) {
+        return;
+    }
+    const bool lost = level->IsGameState().HasValue() && level->IsGameState().Value() == GameState::loss;
+    if (lost && !fight->Enemies().empty()) {
+        const auto& active = fight->ActiveEnemies();
+        const float weight = 1.0f / static_cast<float>(fight->Enemies().size());
+        for (const auto& enemy : active) {
+            Join(m_targetGroup.Get(), enemy ? &enemy->GetTransform() : nullptr, weight, m_enemyRadius);
+        }
+        return;
+    }
+    Join(m_targetGroup.Get(), PlayerTransform(), 1.0f, m_playerRadius);
+}
+
 void ResultCameraState::OnDestroy() {
     m_gameStateSubscription.Dispose();
-    if (m_signalBus != nullptr && m_reviewSubscription != 0) {
-        m_signalBus->TryUnsubscribe(m_reviewSubscription);
-    }
-    m_reviewSubscription = 0;
+    BaseCameraState::OnDestroy();
 }
 
 void FinalTargetCameraState::Init(AbstractCustomLevelInfo& level) {

@@ -12,6 +12,10 @@
 #include "framework/gamedata/GameDataModel.h"
 #include "framework/profile/User.h"
 #include "game/cameras/CameraStatesManager.h"
+#include "game/cameras/DirectionLightManager.h"
+#include "game/characters/PersonConfig.h"
+#include "game/characters/Player.h"
+#include "game/characters/handles/DummyManager.h"
 #include "game/levels/LevelsConfig.h"
 #include "game/levels/zones/ZonesConfig.h"
 #include "game/loop/GameConfig.h"
@@ -58,19 +62,6 @@ engine::Time* EngineTime() {
     return running != nullptr ? &running->GetTime() : nullptr;
 }
 
-/// The fighter the game installer bound under its registered class "Player", as a component.
-engine::Component* ResolvePlayer(engine::DiContainer& container) {
-    const engine::TypeInfo* playerType = engine::TypeRegistry::Instance().Find("Player");
-    const engine::TypeInfo* componentType = engine::TypeRegistry::Instance().Find<engine::Component>();
-    if (playerType == nullptr || componentType == nullptr) {
-        return nullptr;
-    }
-    const std::shared_ptr<void> player = container.ResolveType(playerType->Index(), {}, false);
-    return player != nullptr
-               ? static_cast<engine::Component*>(playerType->Upcast(player.get(), *componentType))
-               : nullptr;
-}
-
 } // namespace
 
 void AbstractCustomLevelInfo::InjectDependencies(engine::DiContainer& container) {
@@ -84,12 +75,17 @@ void AbstractCustomLevelInfo::InjectDependencies(engine::DiContainer& container)
     LevelResult = container.TryResolve<ILevelResult>();
     Ads = container.TryResolve<framework::IAds>();
     m_zonesConfig = container.TryResolve<ZonesConfig>();
+    m_dummyManagerShared = container.TryResolve<game::DummyManager>();
+    m_personConfigShared = container.TryResolve<game::PersonConfig>();
+    m_directionLightManager = container.TryResolve<game::DirectionLightManager>();
     DiContainer = container.weak_from_this();
-    m_player = ResolvePlayer(container);
+    if (const auto player = container.TryResolve<game::Player>()) {
+        m_player = player.get();
+    }
 }
 
 engine::Transform* AbstractCustomLevelInfo::PlayerTransform() const {
-    engine::Component* player = m_player.Get();
+    game::Player* player = m_player.Get();
     return player != nullptr ? &player->GetTransform() : nullptr;
 }
 
@@ -122,6 +118,13 @@ void AbstractCustomLevelInfo::Initialize(std::shared_ptr<LevelConfig> config) {
         m_fixedDeltaTime = scale > 0.0f ? time->FixedDeltaTime() / scale : time->FixedDeltaTime();
     }
     m_hasResult = false;
+    InitPlayer();
+    if (game::Player* player = m_player.Get()) {
+        player->SetDummyManager(m_dummyManagerShared.get());
+    }
+    if (m_personConfigShared != nullptr) {
+        m_personConfigShared->SetForwardRawSpeed(m_forwardRawSpeed);
+    }
     if (CameraStatesManager* cameras = m_cameraStatesManager.Get()) {
         cameras->Init(*this);
     }
@@ -145,6 +148,14 @@ void AbstractCustomLevelInfo::DeInitialize() {
         }
         m_continueListener = 0;
     }
+    if (m_dummyManagerShared != nullptr) {
+        m_dummyManagerShared->DeInit();
+    }
+    if (game::Player* player = m_player.Get()) {
+        player->EventPlayerInited.Remove(m_playerInitedListener);
+        player->DeInit();
+    }
+    m_playerInitedListener = 0;
     UnloadEnvironmentScene();
     if (GameDataModel != nullptr && GameDataModel->AbstractCustomLevelInfo() == this) {
         GameDataModel->SetAbstractCustomLevelInfo(nullptr);
@@ -238,8 +249,30 @@ void AbstractCustomLevelInfo::TryShowBanner() {
     }
 }
 
+void AbstractCustomLevelInfo::InitPlayer() {
+    game::Player* player = m_player.Get();
+    if (player == nullptr) {
+        return;
+    }
+    // Heard before the body is made: a body template already loaded is made within Init.
+    if (m_playerInitedListener == 0) {
+        m_playerInitedListener = player->EventPlayerInited.Add([this](game::Player* inited) {
+            if (inited != nullptr) {
+                OnPlayerInited(*inited);
+            }
+        });
+    }
+    player->Init(m_playerEndPoint.Get());
+}
+
+void AbstractCustomLevelInfo::OnPlayerInited(game::Player& player) {
+    player.EventPlayerInited.Remove(m_playerInitedListener);
+    m_playerInitedListener = 0;
+}
+
 void AbstractCustomLevelInfo::OnSessionArgsFill(SessionArgs& session) {
-    session.GetOrCreateWidgetArgs<ResultTitleWidgetData>()->IsWin = m_isWin;
+    // A level that decided no outcome of its own (ended from the debug console) takes the level's.
+    session.GetOrCreateWidgetArgs<ResultTitleWidgetData>()->IsWin = m_hasResult ? m_isWin : session.IsWin;
 }
 
 void AbstractCustomLevelInfo::SetCameraTrigger(const std::string& trigger) {

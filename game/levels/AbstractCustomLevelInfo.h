@@ -36,6 +36,9 @@ namespace game {
 
 class CameraStatesManager;
 class DirectionLightManager;
+class DummyManager;
+class PersonConfig;
+class Player;
 class GameConfig;
 class GameCoreConfig;
 class ZonesConfig;
@@ -81,7 +84,7 @@ public:
         return m_followSecondCameraTransforms;
     }
     /// The player's fighter (the container's "Player"), or null while none is bound.
-    engine::Component* PlayerComponent() const { return m_player.Get(); }
+    game::Player* GetPlayer() const { return m_player.Get(); }
     engine::Transform* PlayerTransform() const;
     /// The base fixed step of this level (the fixed step at time scale 1).
     float BaseFixedDeltaTime() const { return m_fixedDeltaTime; }
@@ -114,7 +117,14 @@ protected:
     virtual void ApplyLevelResult(bool isWin);
     virtual void OnPush(int value) { (void)value; }
     virtual void OnSessionArgsFill(SessionArgs& session);
+    /// The player's body and weapons are ready.
+    virtual void OnPlayerInited(game::Player& player);
     virtual void OnContinueBtnClicked();
+
+    void InitPlayer();
+    game::DummyManager* GetDummyManager() const { return m_dummyManagerShared.get(); }
+    game::PersonConfig* GetPersonConfig() const { return m_personConfigShared.get(); }
+    game::DirectionLightManager* GetDirectionLightManager() const { return m_directionLightManager.get(); }
 
     bool IsA(const char* typeName) const;
     void SetCameraTrigger(const std::string& trigger);
@@ -142,7 +152,11 @@ private:
     void UnsubscribeSignals();
     void OnEnvironmentSceneLoaded(const engine::Scene& scene);
 
-    engine::Handle<engine::Component> m_player;
+    engine::Handle<game::Player> m_player;
+    std::shared_ptr<game::DummyManager> m_dummyManagerShared;
+    std::shared_ptr<game::PersonConfig> m_personConfigShared;
+    std::shared_ptr<game::DirectionLightManager> m_directionLightManager;
+    engine::EventHandlerId m_playerInitedListener = 0;
     float m_fixedDeltaTime = 0.02f;
     engine::Tween m_timeScaleTween;
     engine::RoutineHandle m_acceptResultRoutine;

@@ -16,6 +16,9 @@
 #include "framework/profile/User.h"
 #include "game/cameras/CamerasManager.h"
 #include "game/cameras/SilhouetteCamerasManager.h"
+#include "game/characters/Enemy.h"
+#include "game/characters/Player.h"
+#include "game/characters/handles/DummyView.h"
 #include "game/combat/WeaponsWidget.h"
 #include "game/combat/final/CatapultPowerBar.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
@@ -119,6 +122,7 @@ void GamePanel::InjectDependencies(engine::DiContainer& container) {
     m_gameConfig = container.TryResolve<GameConfig>();
     m_camerasManager = container.TryResolve<game::CamerasManager>();
     m_store = container.TryResolve<engine::KeyValueStore>();
+    Player = container.TryResolve<game::Player>();
 }
 
 int GamePanel::CurrentLevelIndex() const {
@@ -255,7 +259,14 @@ void GamePanel::OnNearWall(bool isNear) {
 }
 
 void GamePanel::SetMarkersShown(bool shown) {
-    SetActive(m_dummyView, shown);
+    if (DummyView* markers = m_dummyView.Get()) {
+        if (shown) {
+            markers->GetGameObject().SetActive(true);
+            markers->ShowWidget(nullptr, false);
+        } else {
+            markers->HideWidget(true);
+        }
+    }
 }
 
 void GamePanel::HideSilhouettes() {
@@ -352,6 +363,10 @@ void GamePanel::OnStartButtonClick() {
 
 void GamePanel::OnPowerButtonClick() {
     SetActive(m_powerButton, false);
+    if (Player != nullptr) {
+        Player->ShowInvulnerabilityMesh();
+        Player->SetInvulnerabilityState();
+    }
     SetPowerPopCount(PowerPopCount() - 1);
 }
 

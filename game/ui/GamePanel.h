@@ -33,6 +33,9 @@ namespace game {
 
 class CamerasManager;
 class CatapultPowerBar;
+class DummyView;
+class Enemy;
+class Player;
 class GameConfig;
 class SilhouetteWidget;
 class WeaponSetShopItemConfig;
@@ -63,6 +66,8 @@ public:
     void ShowAnnouncerWidget();
     void HideAnnouncerWidget();
     void ShowAnnouncerText(ui::AnnouncerName announcerName);
+    void SetEnemies(std::vector<engine::Handle<Enemy>> enemies) { m_enemies = std::move(enemies); }
+    const std::vector<engine::Handle<Enemy>>& Enemies() const { return m_enemies; }
     /// The persons' labels are not the HUD's: nothing to set up.
     void SetupStats() {}
 
@@ -80,7 +85,7 @@ public:
     void SetPowerPopCount(int value);
     const std::shared_ptr<WeaponSetShopItemConfig>& GiftWeapon() const { return wsic; }
 
-    engine::Handle<engine::GameObject> m_dummyView;
+    engine::Handle<DummyView> m_dummyView;
     engine::Handle<ui::ButtonWidget> m_startButton;
     engine::Handle<engine::Button> m_powerButton;
     engine::Handle<engine::Button> m_randomButton;
@@ -124,6 +129,8 @@ private:
     std::shared_ptr<GameConfig> m_gameConfig;
     std::shared_ptr<game::CamerasManager> m_camerasManager;
     std::shared_ptr<engine::KeyValueStore> m_store;
+    std::shared_ptr<game::Player> Player;
+    std::vector<engine::Handle<Enemy>> m_enemies;
     std::shared_ptr<WeaponSetShopItemConfig> wsic;
     int powerPopCount = 1;
 

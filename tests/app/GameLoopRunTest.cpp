@@ -36,12 +36,12 @@ protected:
 
 TEST_F(GameLoopRunTest, AScriptCompletesAndFailsLevelsThroughTheDebugConsoleAndTheProgressIsSaved) {
     // A completed level goes home through the result panel, a lost one with a restart left replays from
-    // the restart panel. The practice level has no fight result of its own, so a level completed from the
-    // debug console reads as a loss and its again button ends the result step.
+    // the restart panel. A level completed from the debug console reads as won: its next button ends the
+    // result step.
     const app::ScriptOutcome outcome = Play("wait-until-state SubLevelStart 20\n"
                                             "debug CompleteLevel\n"
                                             "wait-until-panel 007c4070b9869462dacbaf6f0a04eaed 10\n"
-                                            "tap AgainButton\n"
+                                            "tap NextButton\n"
                                             "wait-until-panel d4876a922262b4097803be66e6f555fa 10\n"
                                             "tap Start Button\n"
                                             "wait-until-state SubLevelStart 10\n"
@@ -54,7 +54,7 @@ TEST_F(GameLoopRunTest, AScriptCompletesAndFailsLevelsThroughTheDebugConsoleAndT
                                             "wait-until-state SubLevelStart 10\n"
                                             "debug CompleteLevel\n"
                                             "wait-until-panel 007c4070b9869462dacbaf6f0a04eaed 10\n"
-                                            "tap AgainButton\n"
+                                            "tap NextButton\n"
                                             "wait-until-state Menu 10\n",
                                             true);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.message;

@@ -90,10 +90,6 @@ void BonusLevelInfo::Awake() {
     }
 }
 
-Player* BonusLevelInfo::GetPlayer() const {
-    return dynamic_cast<Player*>(PlayerComponent());
-}
-
 void BonusLevelInfo::PreInitialize() {
     m_followSecondCameraTransforms.clear();
     if (engine::Transform* player = PlayerTransform()) {

@@ -63,7 +63,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    Player* GetPlayer() const;
     void StartRun();
     void ApproachWall(Wall& wall);
     void SubscribeAccept(Wall* wall);

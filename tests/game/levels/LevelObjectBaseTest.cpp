@@ -1,10 +1,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/time/ManualClock.h"
 #include "engine/tween/Ease.h"
 #include "game/levels/AbstractCustomLevelInfo.h"
 #include "game/loop/ILevelResult.h"
+#include "game/loop/ResultTitleWidgetData.h"
+#include "game/loop/SessionArgs.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,24 @@ TEST_F(LevelObjectBaseTest, AcceptedResultsReportAfterTheirDelayAndNotAfterDeIni
     level->DeInitialize();
     Seconds(2.0f);
     EXPECT_EQ(result->fails, 1);
+}
+
+TEST_F(LevelObjectBaseTest, ALevelEndedWithoutAnOutcomeOfItsOwnTitlesTheResultWithTheLevelsOutcome) {
+    auto signals = std::make_shared<engine::SignalBus>();
+    signals->DeclareSignal<SessionArgsSignal>().OptionalSubscriber();
+    auto scoped = engine::DiContainer::Create("Titled");
+    scoped->Bind<engine::SignalBus>().FromInstance(signals);
+    scoped->FinishInstall();
+    auto* titled = engine::GameObject::Create("Titled")->AddComponent<AbstractCustomLevelInfo>();
+    titled->InjectDependencies(*scoped);
+    titled->Initialize(nullptr);
+    // Completed from the debug console: the level-end state says won, the level object decided nothing.
+    auto session = std::make_shared<SessionArgs>();
+    session->IsWin = true;
+    signals->Fire<SessionArgsSignal>(session);
+    EXPECT_TRUE(session->GetWidgetArgs<ResultTitleWidgetData>()->IsWin);
+    titled->DeInitialize();
+    scoped->Dispose();
 }
 
 } // namespace

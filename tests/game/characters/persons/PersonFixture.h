@@ -91,14 +91,18 @@ protected:
         }
     }
 
-    /// Writes the content (the body's mesh as given) and opens it.
-    void OpenContent(const nlohmann::json& mesh) {
-        m_content.Catalog(
-            {Entry("Persons/Voxel", "Template", "voxel.json"),
-             Entry("Animators/Person", "AnimatorController", "person.json"),
-             Entry("Meshes/Body", "SkinnedMesh", "mesh.json"), Entry("Bodies/Test", "Template", "body.json"),
-             Entry("Items/Blade", "Template", "blade.json"), Entry("Items/Guard", "Template", "guard.json"),
-             Entry("Items/Broken", "Template", "nothing.json")});
+    /// Writes the content (the body's mesh as given, and any further entries whose files the caller
+    /// writes) and opens it.
+    void OpenContent(const nlohmann::json& mesh, const std::vector<nlohmann::json>& extraEntries = {}) {
+        std::vector<nlohmann::json> entries{Entry("Persons/Voxel", "Template", "voxel.json"),
+                                            Entry("Animators/Person", "AnimatorController", "person.json"),
+                                            Entry("Meshes/Body", "SkinnedMesh", "mesh.json"),
+                                            Entry("Bodies/Test", "Template", "body.json"),
+                                            Entry("Items/Blade", "Template", "blade.json"),
+                                            Entry("Items/Guard", "Template", "guard.json"),
+                                            Entry("Items/Broken", "Template", "nothing.json")};
+        entries.insert(entries.end(), extraEntries.begin(), extraEntries.end());
+        m_content.Catalog(entries);
         m_content.WriteJson("voxel.json", GameContent("persons/Voxel.json"));
         m_content.WriteJson("person.json", GameContent("animators/Person.json"));
         m_content.WriteJson("mesh.json", mesh);

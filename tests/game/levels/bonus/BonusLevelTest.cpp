@@ -142,6 +142,9 @@ protected:
 
     void Start() {
         m_level->Initialize(nullptr);
+        // The level's start makes the player's body anew; the rig stands in for the one its skin gives.
+        m_playerRig = MakeRig("Body", &m_player->GetTransform(), *m_container);
+        m_player->m_personMesh = m_playerRig.mesh;
         m_engine.Run(2);
     }
     void Push() { m_bus->Fire<PushSignal>(GameSignals::OnPush, 0); }
