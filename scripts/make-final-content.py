@@ -465,7 +465,7 @@ def bonus_level():
         "name": "BonusLevel", "id": "root",
         "components": [{"type": "BonusLevelInfo", "fields": {
             "m_playerSpawnPoint": {"$ref": "spawn"}, "m_playerEndPoint": {"$ref": "end"}, "m_forwardRawSpeed": 3.0,
-            "m_startDummyPositionConfig": {"$asset": "Configs/Game/Poses/BonusStart"},
+            "m_startDummyPositionConfig": {"$asset": "Configs/Poses/BonusStart"},
             "m_wallsController": {"$ref": "walls"}, "m_chest": {"$ref": "chest"},
             "m_sqrDistanceFromWallToIK": 4.0, "m_sqrDistanceAfterWallToRun": 1.0, "m_nearWallSpeed": 2.5}}],
         "children": [
