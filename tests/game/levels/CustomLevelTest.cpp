@@ -10,6 +10,7 @@
 #include "game/loop/MoneyProfitData.h"
 #include "game/loop/SessionArgs.h"
 #include "game/loop/StateManagerProxy.h"
+#include "tests/support/game/CountingLevelResult.h"
 
 namespace {
 
@@ -23,22 +24,6 @@ public:
 };
 
 const auto kTestType = engine::TypeRegistration<TestCustomLevel>("TestCustomLevel").Base<CustomLevelInfo>();
-
-class CountingResult : public ILevelResult {
-public:
-    engine::Event<>& OnLevelCompleteEvent() override { return m_event; }
-    engine::Event<>& OnLevelRestartEvent() override { return m_event; }
-    engine::Event<>& OnLevelFailEvent() override { return m_event; }
-    void OnLevelComplete() override { ++completes; }
-    void OnLevelRestart() override {}
-    void OnLevelFail() override { ++fails; }
-
-    int completes = 0;
-    int fails = 0;
-
-private:
-    engine::Event<> m_event;
-};
 
 /// The fight level of the game on the last of its two sub-levels, with the final among its children: the
 /// level order has two levels of two sub-levels, the final's minimum level is 1.
@@ -90,7 +75,8 @@ protected:
 
     std::shared_ptr<GameCoreConfig> m_coreConfig = std::make_shared<GameCoreConfig>();
     std::shared_ptr<GameCoreDataModel> m_coreData = std::make_shared<GameCoreDataModel>();
-    std::shared_ptr<CountingResult> m_result = std::make_shared<CountingResult>();
+    std::shared_ptr<testsupport::CountingLevelResult> m_result =
+        std::make_shared<testsupport::CountingLevelResult>();
     TestCustomLevel* m_level = nullptr;
     finaltest::RecordingFinalController* m_final = nullptr;
 };
