@@ -316,6 +316,178 @@ def catapult_content():
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# Bonus level
+
+HANDLES = ["LeftHandDummy", "RightHandDummy", "HeadDummy", "ChestDummy", "CenterDummy"]
+BODY_HANDLES = {"HeadDummy": [0.0, 1.72, 0.08], "ChestDummy": [0.0, 1.14, -0.04], "CenterDummy": [0.0, 0.59, -0.1]}
+# Hand handles of each wall's figure, in the body's own space (x to its left, y up); the wall cuts the figure's
+# outline out around them.
+WALL_POSES = {
+    "BonusWallArmsUp": ([-0.42, 1.9, 0.1], [0.42, 1.9, 0.1]),
+    "BonusWallWide": ([-0.72, 1.32, 0.05], [0.72, 1.32, 0.05]),
+    "BonusWallWave": ([-0.5, 1.85, 0.1], [0.62, 0.9, 0.12]),
+}
+START_POSE = ([-0.26, 0.82, 0.22], [0.26, 0.82, 0.22])
+WALL_CELL = 0.25
+WALL_X = [7.0, 13.0, 19.0]
+END_X = 25.0
+
+
+def pose_config(hands):
+    items = [{"DummyControllerName": "LeftHandDummy", "Position": hands[0]},
+             {"DummyControllerName": "RightHandDummy", "Position": hands[1]}]
+    items += [{"DummyControllerName": name, "Position": position} for name, position in BODY_HANDLES.items()]
+    return {"type": "DummyPositionConfig", "fields": {"m_dummyControllerPositions": items}}
+
+
+def segment_distance(p, a, b):
+    ax, ay = a
+    bx, by = b
+    px, py = p
+    dx, dy = bx - ax, by - ay
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / length))
+    cx, cy = ax + t * dx, ay + t * dy
+    return ((px - cx) ** 2 + (py - cy) ** 2) ** 0.5
+
+
+def in_outline(point, hands):
+    """Whether a point of the wall's plane (across, up) lies in the posed figure's outline, with room to pass."""
+    across, up = point
+    if abs(across) <= 0.42 and up <= 1.52:
+        return True
+    if ((across) ** 2 + (up - 1.72) ** 2) ** 0.5 <= 0.42:
+        return True
+    for side, hand in zip((-1, 1), hands):
+        # The figure faces +x: its left (body -x) is the wall's +z.
+        shoulder = (-side * 0.2, 1.38)
+        if segment_distance(point, shoulder, (-hand[0], hand[1])) <= 0.36:
+            return True
+    return False
+
+
+def wall(index, pose_name):
+    hands = WALL_POSES[pose_name]
+    prefix = "w%d-" % index
+    cells = []
+    colliders = []
+    columns = range(-8, 8)
+    for row in range(0, 11):
+        y = row * WALL_CELL + WALL_CELL / 2
+        run = []
+        for column in list(columns) + [None]:
+            solid = column is not None and not in_outline((column * WALL_CELL + WALL_CELL / 2, y), hands)
+            if solid:
+                z = column * WALL_CELL + WALL_CELL / 2
+                shade = "#8FA3B8" if (row + column) % 2 == 0 else "#7A8DA1"
+                cells.append(cube([0.0, y, z], shade, WALL_CELL))
+                run.append(z)
+            elif run:
+                # One collider for each run of solid cells in a row.
+                centre = (run[0] + run[-1]) / 2
+                colliders.append({"name": "Block", "tag": "Wall", "transform": {"position": [0.0, y, round(centre, 4)]},
+                                  "components": [{"type": "BoxCollider", "fields": {
+                                      "size": [WALL_CELL * 1.2, WALL_CELL, round(len(run) * WALL_CELL, 4)]}}]})
+                run = []
+    frame = []
+    for row in range(0, 11):
+        y = row * WALL_CELL + WALL_CELL / 2
+        for column in columns:
+            point = (column * WALL_CELL + WALL_CELL / 2, y)
+            if in_outline(point, hands) and any(
+                    not in_outline((point[0] + dz * WALL_CELL, y + dy * WALL_CELL), hands)
+                    for dz, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                frame.append(cube([-0.18, y, point[0]], "#FFE14D", WALL_CELL * 0.55, shader="Unlit/Color"))
+    figure = embedded_body("persons/bodies/Robot.json", prefix)
+    figure["name"] = "Figure"
+    figure["transform"] = {"position": [0.0, 0.0, 0.0], "rotation": [0, 90, 0]}
+    figure["components"].append({"type": "DummyPositionStorage", "id": prefix + "storage", "fields": {
+        "m_ikController": {"$ref": prefix + "ik"}, "m_dummyPositionConfig": {"$asset": "Configs/Poses/" + pose_name}}})
+    return {"name": "Wall%d" % (index + 1), "id": "wall%d" % index, "transform": {"position": [WALL_X[index], 0, 0]},
+            "components": [{"type": "Wall", "fields": {
+                "m_personMesh": {"$ref": prefix + "mesh"}, "m_storage": {"$ref": prefix + "storage"},
+                "m_fade": {"$ref": prefix + "fade"}}}],
+            "children": [{"name": "Blocks", "children": cells}, {"name": "Colliders", "children": colliders},
+                         {"name": "Fade", "id": prefix + "fade", "active": False, "children": frame}, figure]}
+
+
+def embedded_body(file, prefix):
+    """A body template's tree with every local id prefixed, its PersonMesh given an id."""
+    with open(os.path.join(ROOT, file)) as source:
+        tree = json.load(source)["root"]
+
+    def walk(node):
+        if isinstance(node, dict):
+            return {key: (prefix + value if key in ("id", "$ref") and isinstance(value, str) else walk(value))
+                    for key, value in node.items()}
+        if isinstance(node, list):
+            return [walk(value) for value in node]
+        return node
+
+    tree = walk(tree)
+    for component in tree["components"]:
+        if component["type"] == "PersonMesh":
+            component["id"] = prefix + "mesh"
+    return tree
+
+
+def chest():
+    body = voxel_box(-3, 3, 0, 3, -2, 2, WOOD, 0.22) + voxel_box(-3, 3, 1, 2, -2, 2, ("#F2C12E", "#D9A91F"), 0.23)
+    lid = voxel_box(-3, 3, 0, 1, 0, 4, DARK_WOOD, 0.22) + [cube([0.0, 0.2, 0.66], "#F2C12E", 0.18)]
+    burst = particles("Coins", "chestFx", "#FFD23F", 60, (4.0, 8.0), (0.15, 0.3), (0.8, 1.4), gravity=1.4,
+                      radius=0.3)
+    burst["transform"] = {"position": [0, 0.8, 0]}
+    return {"name": "Chest", "id": "chest", "transform": {"position": [END_X + 1.4, 0, 0], "rotation": [0, -90, 0]},
+            "components": [{"type": "BonusChest", "fields": {
+                "m_particleSystem": {"$ref": "chestFx"}, "m_chestCap": {"$ref": "lid"}, "m_openDuration": 0.5,
+                "m_openToAngle": -100, "m_shakeDuration": 1, "m_shakeForce": 12, "m_shakeCount": 10}}],
+            "children": [{"name": "Body", "children": body},
+                         {"name": "Lid", "id": "lid", "transform": {"position": [0, 0.66, -0.44]}, "children": lid},
+                         burst]}
+
+
+def track():
+    tiles = []
+    for i, x in enumerate(range(-4, int(END_X) + 5)):
+        colour = "#E8D9B5" if i % 2 == 0 else "#DCCAA0"
+        tiles.append({"name": "Tile", "transform": {"position": [x + 0.5, -0.25, 0], "scale": [1.0, 0.5, 3.0]},
+                      "components": [{"type": "MeshFilter", "fields": {"builtinMesh": "Cube"}},
+                                     {"type": "MeshRenderer", "fields": {"material": {"shader": "Lit/VertexColor",
+                                                                                        "color": colour}}}]})
+    return {"name": "Track", "children": tiles}
+
+
+def bonus_level():
+    walls = [wall(i, name) for i, name in enumerate(WALL_POSES)]
+    correct = particles("CorrectFx", "correctFx", "#6BF07A", 24, (1.5, 3.0), (0.08, 0.16), (0.3, 0.6), gravity=0.2,
+                        radius=0.1)
+    return {"root": {
+        "name": "BonusLevel", "id": "root",
+        "components": [{"type": "BonusLevelInfo", "fields": {
+            "m_playerSpawnPoint": {"$ref": "spawn"}, "m_playerEndPoint": {"$ref": "end"}, "m_forwardRawSpeed": 3.0,
+            "m_startDummyPositionConfig": {"$asset": "Configs/Poses/BonusStart"},
+            "m_wallsController": {"$ref": "walls"}, "m_chest": {"$ref": "chest"},
+            "m_sqrDistanceFromWallToIK": 4.0, "m_sqrDistanceAfterWallToRun": 1.0, "m_nearWallSpeed": 2.5}}],
+        "children": [
+            track(),
+            {"name": "Spawn", "id": "spawn", "transform": {"position": [0, 0, 0]}},
+            {"name": "End", "id": "end", "transform": {"position": [END_X, 0, 0]}},
+            {"name": "Walls", "id": "walls", "components": [{"type": "WallsController", "fields": {
+                "m_correctParticle": {"$ref": "correctFx"}, "m_walls": [{"$ref": "wall%d" % i} for i in range(3)]}}],
+             "children": walls + [correct]},
+            chest()]}}
+
+
+def bonus_content():
+    for name, hands in list(WALL_POSES.items()) + [("BonusStart", START_POSE)]:
+        path = "configs/game/poses/%s.json" % name
+        write(path, pose_config(hands))
+        asset("Configs/Poses/" + name, "Config", path)
+    write("levels/BonusLevel.json", bonus_level())
+    asset("Levels/Bonus1", "Template", "levels/BonusLevel.json")
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # Configs
 
 def band(max_ratio, parts, key, colour, announcer_colour, offset):
@@ -645,6 +817,7 @@ if __name__ == "__main__":
     sprites()
     final_targets()
     catapult_content()
+    bonus_content()
     configs()
     environments()
     ui_templates()

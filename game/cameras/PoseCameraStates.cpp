@@ -5,10 +5,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/FieldRegistration.h"
+#include "game/cameras/FinalCameraStates.h"
 #include "game/characters/Enemy.h"
 #include "game/characters/Player.h"
 #include "game/characters/body/PersonMesh.h"
 #include "game/characters/ik/IKController.h"
+#include "game/combat/final/FinalController.h"
 #include "game/levels/FightLevelInfo.h"
 
 namespace game {
@@ -225,6 +227,9 @@ void FinalTargetCameraState::OnCameraLive() {
         const std::vector<engine::TargetGroup::Target> members = group->Targets();
         for (const engine::TargetGroup::Target& member : members) {
             Leave(group, member.target.Get());
+        }
+        if (FinalController* final = FinalOf(GetAbstractCustomLevelInfo())) {
+            Join(group, final->TargetTransform(), m_finalTargetWeight, m_finalTargetRadius);
         }
     }
     m_isActive = true;

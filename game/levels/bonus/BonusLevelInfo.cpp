@@ -65,10 +65,6 @@ void BonusLevelInfo::InjectDependencies(engine::DiContainer& container) {
     m_resourcesManager = container.TryResolve<framework::RewardsResourcesManager>();
     m_bonusLevelConfig = container.TryResolve<BonusLevelConfig>();
     Analytics = container.TryResolve<framework::IAnalytics>();
-    m_personConfig = container.TryResolve<PersonConfig>();
-    if (std::shared_ptr<DummyManager> manager = container.TryResolve<DummyManager>()) {
-        m_dummyManager = engine::Handle<DummyManager>(manager.get());
-    }
 }
 
 void BonusLevelInfo::Awake() {
@@ -95,9 +91,9 @@ void BonusLevelInfo::PreInitialize() {
     if (engine::Transform* player = PlayerTransform()) {
         m_followSecondCameraTransforms.emplace_back(player);
     }
-    if (m_personConfig != nullptr) {
-        m_personConfig->SetAngle(0.0f);
-        m_personConfig->SetUpOffset(0.0f);
+    if (GetPersonConfig() != nullptr) {
+        GetPersonConfig()->SetAngle(0.0f);
+        GetPersonConfig()->SetUpOffset(0.0f);
     }
 }
 
@@ -118,14 +114,14 @@ void BonusLevelInfo::Initialize(std::shared_ptr<LevelConfig> config) {
         }
         player->GetTransform().SetRotation(engine::Euler(0.0f, 90.0f, 0.0f));
     }
-    if (DummyManager* manager = m_dummyManager.Get()) {
+    if (DummyManager* manager = GetDummyManager()) {
         manager->AddFingerEventListeners();
     }
     m_giftPanelData = std::make_shared<BonusLevelGiftPanelData>();
 }
 
 void BonusLevelInfo::DeInitialize() {
-    if (DummyManager* manager = m_dummyManager.Get()) {
+    if (DummyManager* manager = GetDummyManager()) {
         manager->RemoveFingerEventListeners();
     }
     UnsubscribeAccept();
@@ -180,7 +176,7 @@ void BonusLevelInfo::StartRun() {
     if (Player* player = GetPlayer()) {
         player->StartMoveAnimation();
     }
-    m_currentSpeed = m_personConfig != nullptr ? m_personConfig->ForwardRawSpeed() : m_forwardRawSpeed;
+    m_currentSpeed = GetPersonConfig() != nullptr ? GetPersonConfig()->ForwardRawSpeed() : m_forwardRawSpeed;
 }
 
 void BonusLevelInfo::LateUpdate() {

@@ -77,8 +77,6 @@ private:
     std::shared_ptr<framework::RewardsResourcesManager> m_resourcesManager;
     std::shared_ptr<BonusLevelConfig> m_bonusLevelConfig;
     std::shared_ptr<framework::IAnalytics> Analytics;
-    std::shared_ptr<PersonConfig> m_personConfig;
-    engine::Handle<DummyManager> m_dummyManager;
     bool m_isIKPart = false;
     bool m_isPushed = false;
     bool m_isWallsPassed = false;

@@ -6,6 +6,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineWait.h"
 #include "engine/scene/FieldRegistration.h"
 #include "game/characters/Player.h"
 #include "game/characters/body/PersonMesh.h"
@@ -108,7 +110,27 @@ void Wall::Init(int index, engine::ParticleSystem* correctParticle) {
     }
 }
 
+engine::Routine Wall::TakePose() {
+    // The figure's stored pose is an asset its storage loads when it wakes; it may still be on its way.
+    while (m_storage.Get() != nullptr && m_storage->DummyPositionConfig() == nullptr) {
+        co_await engine::NextFrame();
+    }
+    const DummyPositionStorage* storage = m_storage.Get();
+    const DummyPositionConfig* pose = storage != nullptr ? storage->DummyPositionConfig().get() : nullptr;
+    if (pose == nullptr) {
+        co_return;
+    }
+    for (const auto& handle : m_dummyControllers) {
+        if (DummyController* dummy = handle.Get()) {
+            if (const auto* item = pose->GetDummyControllerPosition(dummy->GetGameObject().Name())) {
+                dummy->GetTransform().SetLocalPosition(item->Position);
+            }
+        }
+    }
+}
+
 void Wall::DeInit() {
+    m_poseRoutine.Stop();
     SetWallSelected(false);
     m_moveTween.Kill();
     if (IKController* figure = FigureController()) {

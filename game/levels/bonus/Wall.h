@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/di/IInjectable.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tween/Tween.h"
 
@@ -69,6 +70,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Puts the figure's handles where its stored pose has them, once the pose has loaded.
+    engine::Routine TakePose();
     void OnDummySelectChange(const DummySignalData& data);
     void Select(DummyController* playerDummy);
     void Accept(DummyController& playerDummy, const glm::vec3& point);
@@ -87,6 +90,7 @@ private:
     std::vector<engine::Handle<DummyController>> m_dummyControllers;
     std::vector<engine::Handle<engine::GameObject>> m_attachPoints;
     engine::Tween m_moveTween;
+    engine::RoutineHandle m_poseRoutine;
     engine::SignalSubscription m_selectSubscription = 0;
     engine::EventHandlerId m_voxelsListener = 0;
 };

@@ -18,6 +18,7 @@
 #include "game/loop/SessionArgs.h"
 #include "game/loop/StateManagerProxy.h"
 #include "game/loop/SubLevelStartState.h"
+#include "tests/support/game/CountingLevelResult.h"
 
 #include <algorithm>
 
@@ -56,19 +57,6 @@ protected:
 const auto kRecordingType =
     engine::TypeRegistration<RecordingFightLevel>("RecordingFightLevel").Base<FightLevelInfo>();
 
-class CountingResult : public ILevelResult {
-public:
-    engine::Event<>& OnLevelCompleteEvent() override { return m_event; }
-    engine::Event<>& OnLevelRestartEvent() override { return m_event; }
-    engine::Event<>& OnLevelFailEvent() override { return m_event; }
-    void OnLevelComplete() override {}
-    void OnLevelRestart() override {}
-    void OnLevelFail() override {}
-
-private:
-    engine::Event<> m_event;
-};
-
 /// A fight sub-level built as its template would be: a spawn point at x -4, the player's end point at 6,
 /// the enemies (facing the player) in a row from x 2, their end point at -6, and the camera-state graph.
 class FightLevelTest : public persontest::PersonFixture {
@@ -86,7 +74,7 @@ protected:
         bodyParent->GetTransform().SetParent(&playerObject->GetTransform(), false);
         player->m_personMeshParentTransform = &bodyParent->GetTransform();
         m_container->Bind<Player>().FromInstance(std::shared_ptr<Player>(std::shared_ptr<Player>(), player));
-        m_container->Bind<ILevelResult>().FromInstance(std::make_shared<CountingResult>());
+        m_container->Bind<ILevelResult>().FromInstance(std::make_shared<testsupport::CountingLevelResult>());
         m_container->BindInterfacesAndSelfTo<StateManagerProxy>().AsSingle();
         m_content.WriteJson("config.json", persontest::GameContent("configs/game/PersonConfig.json"));
         m_content.WriteJson("cameras.json", persontest::GameContent("animators/CameraStates.json"));

@@ -8,6 +8,7 @@
 #include "game/loop/ILevelResult.h"
 #include "game/loop/ResultTitleWidgetData.h"
 #include "game/loop/SessionArgs.h"
+#include "tests/support/game/CountingLevelResult.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,6 @@
 
 namespace game {
 namespace {
-
-/// Counts the outcomes a level reports.
-class CountingResult : public ILevelResult {
-public:
-    engine::Event<>& OnLevelCompleteEvent() override { return m_event; }
-    engine::Event<>& OnLevelRestartEvent() override { return m_event; }
-    engine::Event<>& OnLevelFailEvent() override { return m_event; }
-    void OnLevelComplete() override { ++completes; }
-    void OnLevelRestart() override {}
-    void OnLevelFail() override { ++fails; }
-    int completes = 0;
-    int fails = 0;
-
-private:
-    engine::Event<> m_event;
-};
 
 class LevelObjectBaseTest : public ::testing::Test {
 protected:
@@ -51,7 +36,8 @@ protected:
 
     engine::Engine engine;
     std::shared_ptr<engine::DiContainer> container = engine::DiContainer::Create("Level");
-    std::shared_ptr<CountingResult> result = std::make_shared<CountingResult>();
+    std::shared_ptr<testsupport::CountingLevelResult> result =
+        std::make_shared<testsupport::CountingLevelResult>();
     AbstractCustomLevelInfo* level = nullptr;
 };
 
