@@ -43,6 +43,8 @@ std::string UsageText() {
            "                            wait SECONDS, frames N, tap NAME, drag X1 Y1 X2 Y2 SECONDS,\n"
            "                            key back, screenshot FILE, expect-state NAME, expect-panel ID,\n"
            "                            wait-until-state NAME SECONDS, wait-until-panel ID SECONDS,\n"
+           "                            wait-until-button NAME SECONDS (a panel is named by id or\n"
+           "                            address, UI/MenuPanel),\n"
            "                            debug LABEL (a debug console button, with --debug),\n"
            "                            dump (scenes, objects, panels with their buttons, modules, states),\n"
            "                            quit\n"

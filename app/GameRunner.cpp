@@ -450,24 +450,49 @@ bool GameRunner::PressDebugButton(const std::string& label, std::string& error) 
     return false;
 }
 
-std::vector<std::string> GameRunner::ShownButtons() const {
-    std::vector<std::string> lines;
+std::string GameRunner::PanelAddress(const std::string& panelId) const {
+    const engine::CatalogEntry* entry = m_assets ? m_assets->Catalog().Find(panelId) : nullptr;
+    return entry != nullptr && entry->id == panelId ? entry->address : std::string();
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> GameRunner::ReadyButtonsByPanel() const {
+    std::vector<std::pair<std::string, std::vector<std::string>>> panels;
     for (const ui::UIManager* manager : engine::FindObjectsOfType<ui::UIManager>()) {
         for (const std::string& id : manager->ShownPanelIds()) {
             const ui::UIPanel* panel = manager->TryGetPanel(id);
             if (panel == nullptr) {
                 continue;
             }
-            std::string names;
+            std::vector<std::string> names;
             for (const engine::Button* button :
                  panel->GetGameObject().GetComponentsInChildren<engine::Button>()) {
                 if (button->Enabled() && button->GetGameObject().ActiveInHierarchy() &&
                     button->IsInteractable()) {
-                    names += (names.empty() ? "" : ", ") + button->GetGameObject().Name();
+                    names.push_back(button->GetGameObject().Name());
                 }
             }
-            lines.push_back(id + ": " + (names.empty() ? "(none)" : names));
+            panels.emplace_back(id, std::move(names));
         }
+    }
+    return panels;
+}
+
+std::vector<std::string> GameRunner::ReadyButtons() const {
+    std::vector<std::string> names;
+    for (auto& [id, buttons] : ReadyButtonsByPanel()) {
+        names.insert(names.end(), buttons.begin(), buttons.end());
+    }
+    return names;
+}
+
+std::vector<std::string> GameRunner::ShownButtons() const {
+    std::vector<std::string> lines;
+    for (const auto& [id, buttons] : ReadyButtonsByPanel()) {
+        std::string names;
+        for (const std::string& name : buttons) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        lines.push_back(id + ": " + (names.empty() ? "(none)" : names));
     }
     return lines;
 }

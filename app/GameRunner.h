@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -60,6 +61,8 @@ public:
     bool Screenshot(const std::string& path, std::string& error) override;
     std::vector<std::string> CurrentStates() const override;
     std::vector<std::string> ShownPanels() const override;
+    std::string PanelAddress(const std::string& panelId) const override;
+    std::vector<std::string> ReadyButtons() const override;
     bool PressDebugButton(const std::string& label, std::string& error) override;
     std::string Dump() const override;
     std::vector<std::string> ShownModules() const;
@@ -75,6 +78,8 @@ private:
     /// Reads and parses the --script file; false with the reason when it cannot.
     bool LoadScript(std::string& error);
     glm::vec2 ToScreen(glm::vec2 windowPoint) const;
+    /// Per shown panel (in the managers' order), its id and the names of the buttons a tap presses now.
+    std::vector<std::pair<std::string, std::vector<std::string>>> ReadyButtonsByPanel() const;
 
     Options m_options;
     std::unique_ptr<engine::Engine> m_engine;

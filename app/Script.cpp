@@ -93,12 +93,12 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
         }
         return "";
     }
-    if (name == "wait-until-state" || name == "wait-until-panel") {
-        command.kind = name == "wait-until-state" ? Kind::WaitUntilState : Kind::WaitUntilPanel;
-        const char* usage = name == "wait-until-state" ? "usage: wait-until-state NAME SECONDS"
-                                                       : "usage: wait-until-panel ID SECONDS";
+    if (name == "wait-until-state" || name == "wait-until-panel" || name == "wait-until-button") {
+        command.kind = name == "wait-until-state"   ? Kind::WaitUntilState
+                       : name == "wait-until-panel" ? Kind::WaitUntilPanel
+                                                    : Kind::WaitUntilButton;
         if (args < 2) {
-            return usage;
+            return "usage: " + name + (name == "wait-until-panel" ? " ID SECONDS" : " NAME SECONDS");
         }
         for (std::size_t i = 1; i + 1 < words.size(); ++i) {
             command.text += (i > 1 ? " " : "") + words[i];
@@ -138,6 +138,10 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
     return "unknown command '" + name + "'";
 }
 
+bool Contains(const std::vector<std::string>& items, const std::string& item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
 /// "machine: state" names the state; a bare state name matches any machine.
 bool StateMatches(const std::string& shown, const std::string& wanted) {
     return shown == wanted || (shown.size() > wanted.size() &&
@@ -151,9 +155,22 @@ bool StateShown(const ScriptHost& host, const std::string& wanted) {
                        [&](const std::string& s) { return StateMatches(s, wanted); });
 }
 
-bool PanelShown(const ScriptHost& host, const std::string& id) {
+/// A panel is named by its id or by its template's address.
+bool PanelShown(const ScriptHost& host, const std::string& wanted) {
     const std::vector<std::string> panels = host.ShownPanels();
-    return std::find(panels.begin(), panels.end(), id) != panels.end();
+    return std::any_of(panels.begin(), panels.end(), [&](const std::string& id) {
+        return id == wanted || host.PanelAddress(id) == wanted;
+    });
+}
+
+/// The shown panels by address where they have one, so a failure reads like the script.
+std::vector<std::string> PanelNames(const ScriptHost& host) {
+    std::vector<std::string> names;
+    for (const std::string& id : host.ShownPanels()) {
+        const std::string address = host.PanelAddress(id);
+        names.push_back(address.empty() ? id : address);
+    }
+    return names;
 }
 
 int FramesFor(float seconds, const ScriptHost& host) {
@@ -246,25 +263,38 @@ ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& 
             if (!PanelShown(host, command.text)) {
                 return {1,
                         where + "expected panel '" + command.text + "' shown, found " +
-                            Joined(host.ShownPanels()),
+                            Joined(PanelNames(host)),
                         false};
             }
             break;
         case Kind::WaitUntilState:
-        case Kind::WaitUntilPanel: {
-            const bool isState = command.kind == Kind::WaitUntilState;
+        case Kind::WaitUntilPanel:
+        case Kind::WaitUntilButton: {
             auto reached = [&] {
-                return isState ? StateShown(host, command.text) : PanelShown(host, command.text);
+                switch (command.kind) {
+                case Kind::WaitUntilState:
+                    return StateShown(host, command.text);
+                case Kind::WaitUntilPanel:
+                    return PanelShown(host, command.text);
+                default:
+                    return Contains(host.ReadyButtons(), command.text);
+                }
             };
             const int limit = FramesFor(command.seconds, host);
             for (int frame = 0; frame < limit && !reached(); ++frame) {
                 host.RunFrames(1);
             }
             if (!reached()) {
-                const std::string found = Joined(isState ? host.CurrentStates() : host.ShownPanels());
+                const std::string what = command.kind == Kind::WaitUntilState   ? "state '"
+                                         : command.kind == Kind::WaitUntilPanel ? "panel '"
+                                                                                : "button '";
+                const std::string found =
+                    Joined(command.kind == Kind::WaitUntilState   ? host.CurrentStates()
+                           : command.kind == Kind::WaitUntilPanel ? PanelNames(host)
+                                                                  : host.ReadyButtons());
                 return {1,
-                        where + "expected " + (isState ? "state '" : "panel '") + command.text + "' within " +
-                            Seconds(command.seconds) + " s, found " + found,
+                        where + "expected " + what + command.text + "' within " + Seconds(command.seconds) +
+                            " s, found " + found,
                         false};
             }
             break;

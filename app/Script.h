@@ -20,6 +20,7 @@ struct ScriptCommand {
         ExpectPanel,
         WaitUntilState,
         WaitUntilPanel,
+        WaitUntilButton,
         Debug,
         Dump,
         Quit
@@ -28,7 +29,7 @@ struct ScriptCommand {
     int line = 0;
     float seconds = 0.0f;
     int frames = 0;
-    /// Tap target, screenshot file, expected state or panel id, debug button label.
+    /// Tap target, screenshot file, expected state, panel id or address, button name, debug button label.
     std::string text;
     /// Drag from and to, in window pixels from the top-left corner.
     glm::vec2 from{0.0f};
@@ -61,6 +62,11 @@ public:
     /// The current state of each state machine, as "machine: state".
     virtual std::vector<std::string> CurrentStates() const = 0;
     virtual std::vector<std::string> ShownPanels() const = 0;
+    /// The address of the panel's template ("UI/MenuPanel"), so scripts may name a panel either way; empty
+    /// when unknown.
+    virtual std::string PanelAddress(const std::string& panelId) const = 0;
+    /// The names of the buttons on shown panels that are active and interactable: those a tap presses now.
+    virtual std::vector<std::string> ReadyButtons() const = 0;
     /// Presses the debug console's button with the label; false with the reason when there is none.
     virtual bool PressDebugButton(const std::string& label, std::string& error) = 0;
     virtual std::string Dump() const = 0;

@@ -47,10 +47,12 @@ void NullRenderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
             camera.shadowMap = true;
             camera.shadowDistance = shadow->distance;
             camera.shadowViewProjection = shadow->viewProjection;
-            camera.shadowCasters =
-                camera.instances + static_cast<std::size_t>(std::count_if(
-                                       pass.meshes.begin(), pass.meshes.end(),
-                                       [](const MeshDraw* draw) { return ShadowProjection::Casts(*draw); }));
+            camera.shadowCasters = static_cast<std::size_t>(
+                std::count_if(pass.meshes.begin(), pass.meshes.end(),
+                              [](const MeshDraw* draw) { return ShadowProjection::Casts(*draw); }));
+            for (const InstancedCubeBatch* batch : pass.cubeBatches) {
+                camera.shadowCasters += batch->castShadows ? batch->instances.size() : 0;
+            }
         }
         record.cameras.push_back(std::move(camera));
     }

@@ -50,6 +50,8 @@ struct InstancedCubeBatch {
     int layer = 0;
     std::vector<CubeInstance> instances;
     const Mesh* mesh = nullptr;
+    /// Drawn into the shadow map too.
+    bool castShadows = true;
 };
 
 /// A polyline drawn as a camera-facing ribbon of a width in world units.

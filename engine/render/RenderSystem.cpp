@@ -29,14 +29,15 @@ bool SameLook(const Material& a, const Material& b) {
            a.GetTexture(kMainTex) == b.GetTexture(kMainTex);
 }
 
-InstancedCubeBatch& BatchFor(RenderFrame& frame, const Material& material, const Mesh& mesh, int layer) {
+InstancedCubeBatch& BatchFor(RenderFrame& frame, const Material& material, const Mesh& mesh, int layer,
+                             bool castShadows) {
     for (InstancedCubeBatch& batch : frame.cubeBatches) {
-        if (batch.mesh == &mesh && batch.layer == layer &&
+        if (batch.mesh == &mesh && batch.layer == layer && batch.castShadows == castShadows &&
             (batch.material == &material || SameLook(*batch.material, material))) {
             return batch;
         }
     }
-    frame.cubeBatches.push_back({&material, layer, {}, &mesh});
+    frame.cubeBatches.push_back({&material, layer, {}, &mesh, castShadows});
     return frame.cubeBatches.back();
 }
 
@@ -72,7 +73,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
         const int layer = renderer->GetGameObject().Layer();
         const Material* first = renderer->SharedMaterials().front().get();
         if (first != nullptr && first->ShaderName() == BuiltinShaders::kVoxelInstanced) {
-            BatchFor(frame, *first, mesh, layer)
+            BatchFor(frame, *first, mesh, layer, renderer->ShadowCasting())
                 .instances.push_back(
                     {world, first->GetColor(kColorStart, Color::White), first->GetFloat(kTransition, 0.0f)});
             continue;

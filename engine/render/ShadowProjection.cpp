@@ -124,6 +124,9 @@ std::optional<Bounds> ShadowProjection::CasterBounds(const CameraPass& pass) {
     }
     static const Bounds unitCube(glm::vec3(0.0f), glm::vec3(1.0f));
     for (const InstancedCubeBatch* batch : pass.cubeBatches) {
+        if (!batch->castShadows) {
+            continue;
+        }
         const Bounds& local = batch->mesh != nullptr ? batch->mesh->GetBounds() : unitCube;
         for (const CubeInstance& instance : batch->instances) {
             take(local, instance.world);

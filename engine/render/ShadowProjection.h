@@ -45,7 +45,7 @@ struct ShadowProjection {
                                                    glm::vec2 screenSize, int mapSize);
     /// The world box around the pass's casters; nothing without any.
     static std::optional<Bounds> CasterBounds(const CameraPass& pass);
-    /// Whether a mesh casts: it is marked to and its material is opaque (voxel batches always cast).
+    /// Whether a mesh casts: it is marked to and its material is opaque.
     static bool Casts(const MeshDraw& draw);
 };
 

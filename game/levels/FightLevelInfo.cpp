@@ -688,7 +688,12 @@ void FightLevelInfo::OnPersonKilled(PersonBase* person) {
     if (person == nullptr) {
         return;
     }
-    if (IsEnemy(person)) {
+    const bool isPlayer = person == GetPlayer();
+    if (!isPlayer && !IsEnemy(person)) {
+        // A bystander's death (a person of another level, a figure) decides nothing here.
+        return;
+    }
+    if (!isPlayer) {
         auto& active = m_activeEnemies;
         active.erase(std::remove_if(active.begin(), active.end(),
                                     [person](const engine::Handle<Enemy>& enemy) {
@@ -703,7 +708,7 @@ void FightLevelInfo::OnPersonKilled(PersonBase* person) {
     if (m_hasResult) {
         return;
     }
-    SetIsWin(person != GetPlayer());
+    SetIsWin(!isPlayer);
     SetCameraTrigger("weapon_collision");
     std::vector<PersonBase*> winners;
     if (IsWin()) {

@@ -26,6 +26,26 @@ std::string Joined(const std::vector<std::string>& items, const std::string& sep
     return text;
 }
 
+/// Holds another exception handler in the asset database for as long as it lives.
+class ExceptionHandlerSwap {
+public:
+    ExceptionHandlerSwap(engine::AssetDatabase& assets, engine::AssetDatabase::ExceptionHandler handler)
+        : m_assets(assets.WeakSelf()), m_saved(assets.GetExceptionHandler()) {
+        assets.SetExceptionHandler(std::move(handler));
+    }
+    ExceptionHandlerSwap(const ExceptionHandlerSwap&) = delete;
+    ExceptionHandlerSwap& operator=(const ExceptionHandlerSwap&) = delete;
+    ~ExceptionHandlerSwap() {
+        if (const auto assets = m_assets.lock()) {
+            assets->SetExceptionHandler(m_saved);
+        }
+    }
+
+private:
+    std::weak_ptr<engine::AssetDatabase> m_assets;
+    engine::AssetDatabase::ExceptionHandler m_saved;
+};
+
 } // namespace
 
 void CustomDebugGame::Inject(engine::DiContainer& container) {
@@ -53,22 +73,20 @@ std::string CustomDebugGame::SubLevelIds() const {
         "\n\r");
 }
 
-std::vector<std::string> CustomDebugGame::CheckSubLevel(const std::string& subLevelId) const {
+std::optional<std::string> CustomDebugGame::SubLevelKey(const std::string& subLevelId,
+                                                        std::vector<std::string>& errors) const {
     const LevelsConfigAssets* catalogue = GameCoreConfig->GetLevelsConfigAssets().get();
     const int index = catalogue != nullptr ? catalogue->IndexOf(subLevelId) : -1;
     if (index < 0) {
-        return {subLevelId + "[ec:levels does not contain this sublevel!]"};
+        errors.push_back(subLevelId + "[ec:levels does not contain this sublevel!]");
+        return std::nullopt;
     }
     const engine::AssetReference reference = catalogue->GetLevel(subLevelId);
     if (!reference.RuntimeKeyIsValid()) {
-        return {subLevelId + "[ec:RuntimeKey Is not Valid]"};
+        errors.push_back(subLevelId + "[ec:RuntimeKey Is not Valid]");
+        return std::nullopt;
     }
-    // The asset system's answer about the asset: a key it cannot find is its failure.
-    if (m_assets != nullptr && m_assets->Catalog().Find(reference.RuntimeKey()) == nullptr) {
-        return {"<color=#ff00ff>" + subLevelId + "</color>[ec:no asset at '" + reference.RuntimeKey() +
-                "' in the catalog]"};
-    }
-    return {};
+    return reference.RuntimeKey();
 }
 
 void CustomDebugGame::CheckLevelsResources() {
@@ -82,23 +100,38 @@ void CustomDebugGame::CheckLevelsResources() {
     }
     m_checking = std::make_shared<int>(0);
     auto check = [](CustomDebugGame* self) -> engine::Routine {
-        std::vector<std::string> errors;
+        auto errors = std::make_shared<std::vector<std::string>>();
+        auto checked = std::make_shared<std::string>();
+        // The database's failures while checking are the check's findings; the handler found is put back
+        // however the routine ends, finished or dropped with its owner.
+        std::optional<ExceptionHandlerSwap> swap;
+        if (self->m_assets != nullptr) {
+            swap.emplace(*self->m_assets,
+                         [errors, checked](const engine::AssetOperationHandle&, const std::string& reason) {
+                             errors->push_back("<color=#ff00ff>" + *checked + "</color>[ec:" + reason + "]");
+                         });
+        }
         const auto levels = self->GameCoreConfig->GetLevelsConfig();
         const std::vector<LevelsConfig::LevelConfig> list =
             levels != nullptr ? levels->Levels : std::vector<LevelsConfig::LevelConfig>{};
         for (const LevelsConfig::LevelConfig& level : list) {
             for (const std::string& subLevel : level.SubLevels) {
-                for (std::string& error : self->CheckSubLevel(subLevel)) {
-                    errors.push_back(std::move(error));
+                *checked = subLevel;
+                const std::optional<std::string> key = self->SubLevelKey(subLevel, *errors);
+                if (key.has_value() && self->m_assets != nullptr) {
+                    const auto size = self->m_assets->GetDownloadSizeAsync(*key);
+                    co_await engine::WaitUntilDone(size);
+                } else {
+                    co_await engine::NextFrame();
                 }
-                co_await engine::NextFrame();
             }
         }
-        if (errors.empty()) {
+        swap.reset();
+        if (errors->empty()) {
             engine::Log::Info("<color=#00ff00>levels_config is GOOD!</color>");
         } else {
             engine::Log::Error("ERROR: CheckLevelsResources: errorLevels=<color=#ffff00>[" +
-                               Joined(errors, ", ") + "]</color>");
+                               Joined(*errors, ", ") + "]</color>");
         }
         self->m_checking = nullptr;
     };

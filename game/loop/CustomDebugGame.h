@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ public:
     bool IsChecking() const { return m_checking != nullptr; }
 
 private:
-    /// Why the sub-level's asset cannot be had, or nothing.
-    std::vector<std::string> CheckSubLevel(const std::string& subLevelId) const;
+    /// The sub-level's asset key, or nothing with the reason added to the errors.
+    std::optional<std::string> SubLevelKey(const std::string& subLevelId,
+                                           std::vector<std::string>& errors) const;
 
     std::shared_ptr<game::GameCoreConfig> GameCoreConfig;
     std::shared_ptr<framework::User> User;

@@ -37,6 +37,13 @@ public:
     }
     std::vector<std::string> CurrentStates() const override { return states; }
     std::vector<std::string> ShownPanels() const override { return panels; }
+    std::string PanelAddress(const std::string& id) const override {
+        return id == "d4876a922262b4097803be66e6f555fa" ? "UI/MenuPanel" : "";
+    }
+    std::vector<std::string> ReadyButtons() const override {
+        return buttonAfter >= 0 && frames >= buttonAfter ? std::vector<std::string>{"Start Button"}
+                                                         : std::vector<std::string>{};
+    }
     bool PressDebugButton(const std::string& label, std::string& error) override {
         calls.push_back("debug " + label);
         error = "no debug button '" + label + "'";
@@ -46,6 +53,7 @@ public:
     /// Frames after which the state or panel of the next wait appears.
     int stateAfter = -1;
     int panelAfter = -1;
+    int buttonAfter = -1;
 
 private:
     static std::string Text(glm::vec2 p) {
@@ -86,8 +94,7 @@ TEST(ScriptTest, FailedExpectsSayWhatWasExpectedAndFound) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.message, "t.script:2: expected state 'level_start', found GameStates: menu");
     outcome = RunText("expect-panel abc\n", host);
-    EXPECT_EQ(outcome.message,
-              "t.script:1: expected panel 'abc' shown, found d4876a922262b4097803be66e6f555fa");
+    EXPECT_EQ(outcome.message, "t.script:1: expected panel 'abc' shown, found UI/MenuPanel");
     outcome = RunText("tap Nothing\n", host);
     EXPECT_EQ(outcome.message, "t.script:1: tap: nothing named 'Nothing' is shown");
 }
@@ -110,7 +117,25 @@ TEST(ScriptTest, WaitsRunFramesUntilTheStateOrPanelShowsAndFailOnTime) {
               "t.script:1: expected state 'LevelStart' within 0.5 s, found GameStates: menu");
     EXPECT_EQ(late.frames, 5);
     EXPECT_EQ(RunText("wait-until-panel abc 0.1\n", late).message,
-              "t.script:1: expected panel 'abc' within 0.1 s, found d4876a922262b4097803be66e6f555fa");
+              "t.script:1: expected panel 'abc' within 0.1 s, found UI/MenuPanel");
+}
+
+TEST(ScriptTest, PanelsAreNamedByIdOrAddressAndButtonWaitsLastUntilATapWouldPress) {
+    FakeHost host;
+    host.buttonAfter = 3;
+    EXPECT_EQ(RunText("expect-panel UI/MenuPanel\n"
+                      "wait-until-panel UI/MenuPanel 1\n"
+                      "wait-until-button Start Button 1\n",
+                      host)
+                  .exitCode,
+              0);
+    EXPECT_EQ(host.frames, 3);
+    FakeHost idle;
+    EXPECT_EQ(RunText("wait-until-button Start Button 0.2\n", idle).message,
+              "t.script:1: expected button 'Start Button' within 0.2 s, found (none)");
+    EXPECT_EQ(idle.frames, 2);
+    EXPECT_EQ(RunText("expect-panel UI/GamePanel\n", idle).message,
+              "t.script:1: expected panel 'UI/GamePanel' shown, found UI/MenuPanel");
 }
 
 TEST(ScriptTest, DebugPressesAConsoleButtonByItsLabel) {
@@ -133,6 +158,7 @@ TEST(ScriptTest, ParseErrorsNameTheLine) {
         {"dump now\n", "t.script:1: usage: dump"},
         {"wait-until-state Menu\n", "t.script:1: usage: wait-until-state NAME SECONDS"},
         {"wait-until-panel abc soon\n", "t.script:1: bad seconds 'soon'"},
+        {"wait-until-button Start\n", "t.script:1: usage: wait-until-button NAME SECONDS"},
         {"debug\n", "t.script:1: usage: debug LABEL"},
     };
     for (const auto& [text, error] : cases) {

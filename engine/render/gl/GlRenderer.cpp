@@ -394,6 +394,9 @@ bool GlRenderer::DrawShadowMap(const RenderFrame& frame, const CameraPass& pass,
     glCullFace(GL_FRONT);
     glFrontFace(GL_CW);
     for (const InstancedCubeBatch* batch : pass.cubeBatches) {
+        if (!batch->castShadows) {
+            continue;
+        }
         const GlDepthMesh& depth = m_cache.UploadDepth(batch->mesh != nullptr ? *batch->mesh : m_cube).depth;
         m_drawCalls += m_shadowMap.DrawCopies(depth, batch->instances);
     }

@@ -107,6 +107,30 @@ TEST(AnimatorComponentTest, AnimatorsRunAfterUpdateAndBeforeLateUpdateAndResetWh
     EXPECT_EQ(animator->GetCurrentStateInfo(0).name, "a") << "without keep-state, disabling resets the graph";
 }
 
+TEST(AnimatorComponentTest, AnUnscaledAnimatorPlaysOnWhileTheGameIsPaused) {
+    engine::Engine engine; // 1/60 s frames
+    const auto graph = Graph(R"({
+      "clips": [{"name": "grow", "length": 1, "curves": [{"property": "localScale.x", "keys": [[0, 0, 1, 1], [1, 1, 1, 1]]}]}],
+      "layers": [{"states": [{"name": "growing", "clip": "grow"}]}]
+    })");
+    GameObject* scaled = GameObject::Create("Scaled");
+    scaled->AddComponent<Animator>()->SetController(graph);
+    GameObject* unscaled = GameObject::Create("Unscaled");
+    auto* animator = unscaled->AddComponent<Animator>();
+    animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    animator->SetController(graph);
+    engine.Step(); // both enter at time 0
+    engine.GetTime().SetTimeScale(0.0f);
+    engine.Run(30);
+    EXPECT_FLOAT_EQ(scaled->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_NEAR(unscaled->GetTransform().LocalScale().x, 0.5f, 1e-4f);
+    // Slowed down, the scaled one runs at the game's pace and the unscaled one at the clock's.
+    engine.GetTime().SetTimeScale(0.5f);
+    engine.Run(12);
+    EXPECT_NEAR(scaled->GetTransform().LocalScale().x, 0.1f, 1e-4f);
+    EXPECT_NEAR(unscaled->GetTransform().LocalScale().x, 0.7f, 1e-4f);
+}
+
 /// Reaches for a point with the left hand in every IK pass.
 class Reacher : public engine::Behaviour, public engine::IAnimatorIkListener {
 public:

@@ -112,6 +112,11 @@ TEST_F(ShadowMapWindowTest, ACasterDarkensTheGroundUnderItToAmbient) {
     EXPECT_TRUE(rendertest::Near(PixelAt(*m_renderer->ReadPixels(), underCube), (lit + shadowed) * 0.5f, 6));
     m_renderer->Render(Scene(false), m_screen);
     EXPECT_TRUE(rendertest::Near(PixelAt(*m_renderer->ReadPixels(), underCube), lit, 6));
+    // Voxels turned out of the shadow pass leave the ground under them lit.
+    RenderFrame noVoxelShadows = Scene(true);
+    noVoxelShadows.cubeBatches.front().castShadows = false;
+    m_renderer->Render(noVoxelShadows, m_screen);
+    EXPECT_TRUE(rendertest::Near(PixelAt(*m_renderer->ReadPixels(), underVoxels), lit, 6));
 
     // Beyond the shadow distance nothing is shadowed.
     RenderFrame near = Scene(true);

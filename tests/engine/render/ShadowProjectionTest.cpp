@@ -145,4 +145,20 @@ TEST_F(ShadowRecordTest, TheNullRendererRecordsTheShadowMapOfEachPass) {
     EXPECT_FALSE(Drawn().shadowMap);
 }
 
+TEST_F(ShadowRecordTest, VoxelsTurnedOutOfTheShadowPassAreDrawnButCastNothing) {
+    const auto voxel = std::make_shared<Material>("Voxel/Instanced");
+    std::vector<MeshRenderer*> voxels;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* object = GameObject::Create("Voxel");
+        object->AddComponent<MeshFilter>()->SetSharedMesh(m_cube);
+        voxels.push_back(object->AddComponent<MeshRenderer>());
+        voxels.back()->SetSharedMaterial(voxel);
+    }
+    voxels[0]->SetShadowCasting(false);
+    const NullRenderer::CameraRecord& record = Drawn();
+    EXPECT_EQ(record.instances, 3u);
+    EXPECT_EQ(record.instancedDraws, 2u); // the casting voxels and the other one apart
+    EXPECT_EQ(record.shadowCasters, 4u);  // two opaque boxes and two voxels
+}
+
 } // namespace

@@ -123,10 +123,6 @@ TEST_F(ShapeTweenTest, LookAtTurnsForwardTowardTheTarget) {
     EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ShapeTweenTest, APathTurnsItsTargetAlongTheWay) {
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
     const auto forward = [&] { return rotation * glm::vec3(0.0f, 0.0f, 1.0f); };

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -251,6 +252,32 @@ TEST_F(WeaponChoiceTest, TheOneWindowFlickerSlowsDownAndShowsEachSpriteOnce) {
     }
     EXPECT_EQ(sprites.size(), 4u);
     EXPECT_NEAR(gone, 21, 2) << "the animation goes once its time is up";
+}
+
+TEST_F(WeaponChoiceTest, ASlotOffersNoneWhenItsOwnedSetIsMissingOrEverySetIsOwned) {
+    framework::User& user = *m_data.GetUser();
+    for (const auto& [id, slot] : std::vector<std::pair<std::string, int>>{{"axe", 0}, {"bow", 2}}) {
+        auto set = std::make_shared<WeaponSetItem>();
+        set->SetId(id);
+        set->SlotIndex = slot;
+        user.AddItem(set, false, false);
+    }
+    framework::RewardsResourcesManager rewards;
+    framework::GameDataModel& gameData = *m_data.GetGameData();
+
+    // Two owned sets in slots 0 and 2: slot 1 lies inside the offered count and holds nothing.
+    engine::LogCapture log;
+    LevelWeaponSetItem gap;
+    gap.WeaponSlotIndex = 1;
+    EXPECT_EQ(gap.GetConfig(user, rewards, nullptr, *m_config, true, gameData, true), nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "LevelWeaponSetItem")) << "no set was looked up";
+
+    // The random slot of the one-slot choice, with no set left to draw, ends with none.
+    m_config->m_wayChoosingWeapons = GameConfig::EWayChoosingWeapons::Version_A;
+    LevelWeaponSetItem random;
+    random.WeaponSlotIndex = 1;
+    EXPECT_EQ(random.GetConfig(user, rewards, nullptr, *m_config, true, gameData, true), nullptr);
+    EXPECT_EQ(random.RandomItem, nullptr);
 }
 
 } // namespace

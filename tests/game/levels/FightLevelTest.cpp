@@ -227,6 +227,9 @@ TEST_F(FightLevelTest, TwoEnemiesPoseOneAfterTheOtherThenTheRunSlowsIntoTheStrik
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(Time().TimeScale(), 0.3f);
 
+    Enemy* bystander = AddEnemy(engine::GameObject::Create("Bystanders"), {0.0f, 0.0f, 6.0f});
+    Kill(bystander);
+    EXPECT_TRUE(level->results.empty()) << "a person outside the fight decides nothing";
     Kill(enemies[0]);
     EXPECT_TRUE(level->results.empty()) << "one enemy still stands";
     EXPECT_EQ(level->ActiveEnemies().size(), 1u);

@@ -33,34 +33,66 @@ TEST(DebugOptionsTest, TheLevelNumberMovesTheIndexAndTheButtonsReachTheHub) {
     EXPECT_EQ(heard, (std::vector<std::string>{"complete", "fail", "restart"}));
 }
 
-TEST(DebugOptionsTest, TheLevelCheckNamesEverySubLevelTheCatalogueLacks) {
+TEST(DebugOptionsTest, TheLevelCheckNamesEverySubLevelTheCatalogueLacksAndPutsTheHandlerBack) {
     engine::LogCapture log;
     LoopWorld world(std::vector<std::vector<std::string>>{{"a", "b"}, {"c"}});
     auto catalogue = std::make_shared<game::LevelsConfigAssets>();
-    catalogue->Levels = {engine::AssetReference("Levels/A"), engine::AssetReference("")};
+    catalogue->Levels = {engine::AssetReference("Configs/Game/LevelsConfig"), engine::AssetReference("")};
     catalogue->LevelInfos = {{"a", true}, {"c", true}};
     world.config->SetLevelsConfigAssets(catalogue);
+    const auto assets = std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
+    std::vector<std::string> ownFailures;
+    assets->SetExceptionHandler([&](const engine::AssetOperationHandle&, const std::string& reason) {
+        ownFailures.push_back(reason);
+    });
+    world.container->Bind<engine::AssetDatabase>().FromInstance(assets);
     game::CustomDebugGame debug;
     debug.Inject(*world.container);
     EXPECT_EQ(debug.SubLevelIds(), "a\n\rb");
-    debug.CheckLevelsResources();
-    for (int frame = 0; frame < 5 && debug.IsChecking(); ++frame) {
-        world.engine.Step();
-    }
-    EXPECT_FALSE(debug.IsChecking());
+    const auto check = [&] {
+        debug.CheckLevelsResources();
+        for (int frame = 0; frame < 10 && debug.IsChecking(); ++frame) {
+            world.engine.Step();
+            assets->Poll();
+        }
+        EXPECT_FALSE(debug.IsChecking());
+    };
+    check();
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error,
                      "ERROR: CheckLevelsResources: errorLevels=<color=#ffff00>[b[ec:levels does not contain "
                      "this sublevel!], c[ec:RuntimeKey Is not Valid]]</color>"));
 
-    catalogue->Levels[1] = engine::AssetReference("Levels/C");
+    // A key the asset system cannot answer for is reported through the check's own handler.
+    catalogue->Levels[1] = engine::AssetReference("Levels/Missing");
     catalogue->LevelInfos.push_back({"b", true});
-    catalogue->Levels.push_back(engine::AssetReference("Levels/B"));
-    debug.CheckLevelsResources();
-    for (int frame = 0; frame < 5 && debug.IsChecking(); ++frame) {
-        world.engine.Step();
-    }
+    catalogue->Levels.push_back(engine::AssetReference("Configs/Game/LevelsConfig"));
+    check();
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "<color=#ff00ff>c</color>[ec:no asset at 'Levels/Missing' in catalog.json, so it has no "
+                     "download size]"));
+    EXPECT_TRUE(ownFailures.empty()) << "the check's failures are its own";
+
+    catalogue->Levels[1] = engine::AssetReference("Configs/Game/LevelsConfig");
+    check();
     EXPECT_TRUE(log.Contains("<color=#00ff00>levels_config is GOOD!</color>"));
+
+    // A check dropped half-way, with its owner, puts the handler back too.
+    {
+        game::CustomDebugGame dropped;
+        dropped.Inject(*world.container);
+        dropped.CheckLevelsResources();
+        world.engine.Step();
+        ASSERT_TRUE(dropped.IsChecking());
+    }
+    assets->Poll();
+    world.engine.Step();
+
+    // The handler found before the checks is back.
+    assets->GetDownloadSizeAsync("Levels/Missing");
+    assets->Poll();
+    EXPECT_EQ(ownFailures.size(), 1u);
 
     game::CustomDebugGame unconfigured;
     unconfigured.CheckLevelsResources();
