@@ -182,7 +182,15 @@ def menu_panel():
     shop = embedded("shop/ui/ShopButton.json", "Shop Button", rect((1, 1), (1, 1), (200, 200), (-40, -180), (1, 1)),
                     "shop")
     shop["active"] = False
+    # The persons' name labels lie under everything else of the panel.
+    labels = {"name": "Person Labels", "id": "labels", "transform": fill(),
+              "components": [{"type": "StatsManager", "fields": {
+                  "m_uiStatsControllerAssetReference": {"$asset": "UI/StatsLabel"},
+                  "m_uiStatsParentRectTransform": {"$ref": "labels"}, "m_statsCanvasGroup": {"$ref": "labelsGroup"}}},
+                  {"type": "CanvasGroup", "id": "labelsGroup", "fields": {"interactable": False,
+                                                                         "blocksRaycasts": False}}]}
     children = [
+        labels,
         plate("Title Plate", rect((0.5, 1), (0.5, 1), (760, 170), (0, -300), (0.5, 1)), NAVY, None,
               [text("Title", fill(), "<b>BLOCKBOUT</b>", 72)]),
         embedded("levels/ui/ZonesWidget.json", "Zones", rect((0.5, 1), (0.5, 1), (1000, 170), (0, -520), (0.5, 1)),
@@ -196,7 +204,7 @@ def menu_panel():
                "<b>START</b>", 84, widget=True),
         text("Hint", rect((0.5, 0), (0.5, 0), (800, 60), (0, 190), (0.5, 0)), "Tap START to fight", 40, YELLOW),
     ]
-    fields = {"m_shopButtonWidget": {"$ref": "shop"}, "m_zonesWidget": {"$ref": "zones"},
+    fields = {"m_statsManager": {"$ref": "labels"}, "m_shopButtonWidget": {"$ref": "shop"}, "m_zonesWidget": {"$ref": "zones"},
               "m_settingButton": {"$ref": "settings"}, "m_startButtonWidget": {"$ref": "start"},
               "m_isShowRateUs": False}
     return panel_root("MenuPanel", "CustomMenuPanel", fields, children)

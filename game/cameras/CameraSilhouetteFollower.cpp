@@ -29,11 +29,12 @@ struct MinMax {
     glm::vec3 min{kEmpty};
     glm::vec3 max{-kEmpty};
 
+    /// The box, and on y the common range (minimum, maximum) too; a reset range (1000, -1000) adds nothing.
     void Grow(const engine::Bounds& box, const glm::vec2& commonY) {
         min = glm::min(min, box.Min());
         max = glm::max(max, box.Max());
-        min.y = std::min({min.y, commonY.x, commonY.y});
-        max.y = std::max({max.y, commonY.x, commonY.y});
+        min.y = std::min(min.y, commonY.x);
+        max.y = std::max(max.y, commonY.y);
     }
     engine::Bounds ToBounds() const { return engine::Bounds((min + max) * 0.5f, max - min); }
 };

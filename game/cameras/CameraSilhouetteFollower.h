@@ -37,6 +37,9 @@ public:
 
     engine::Camera* Camera() const { return m_camera.Get(); }
     const engine::Bounds& LastTargetBounds() const { return m_lastTargetBounds; }
+    const std::vector<engine::Handle<engine::Transform>>& TargetTransforms() const {
+        return m_targetTransforms;
+    }
     bool HasTargets() const { return !m_targetTransforms.empty() || !m_targetBounds.empty(); }
 
     CameraSilhouetteFollowerSettings m_cameraSilhouetteFollowerSettings;

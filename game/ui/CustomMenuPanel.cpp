@@ -9,10 +9,13 @@
 #include "framework/gamedata/GameDataModel.h"
 #include "framework/modules/ModulesController.h"
 #include "framework/profile/User.h"
-#include "game/levels/AbstractCustomLevelInfo.h"
+#include "game/characters/Enemy.h"
+#include "game/characters/Player.h"
+#include "game/levels/FightLevelInfo.h"
 #include "game/loop/GameCoreConfig.h"
 #include "game/loop/IStateComplete.h"
 #include "game/ui/PanelIds.h"
+#include "game/ui/stats/StatsManager.h"
 #include "publisher/adapter/TQZXManager.h"
 #include "ui/manager/UIManager.h"
 #include "ui/transition/TransactPanel.h"
@@ -26,6 +29,7 @@ const auto kType = engine::TypeRegistration<CustomMenuPanel>("CustomMenuPanel")
                        .Base<ui::UIPanel>()
                        .Interface<engine::IInjectable>();
 const auto kFields = engine::FieldRegistration<CustomMenuPanel>("CustomMenuPanel")
+                         .Field("m_statsManager", &CustomMenuPanel::m_statsManager)
                          .Field("m_shopButtonWidget", &CustomMenuPanel::m_shopButtonWidget)
                          .Field("m_fortuneWheelButtonWidget", &CustomMenuPanel::m_fortuneWheelButtonWidget)
                          .Field("m_gameEventButtonWidget", &CustomMenuPanel::m_gameEventButtonWidget)
@@ -97,8 +101,8 @@ engine::Routine CustomMenuPanel::ShowRoutine() {
     while (CurrentLevelObject(GameDataModel.get()) == nullptr) {
         co_await engine::NextFrame();
     }
-    const AbstractCustomLevelInfo* level = CurrentLevelObject(GameDataModel.get());
-    if (!level->IsFightLevel()) {
+    const bool fightLevel = CurrentLevelObject(GameDataModel.get())->IsFightLevel();
+    if (!fightLevel) {
         HideWidget(m_shopButtonWidget);
     } else {
         while (CurrentLevelObject(GameDataModel.get()) != nullptr &&
@@ -108,11 +112,31 @@ engine::Routine CustomMenuPanel::ShowRoutine() {
         if (CurrentLevelIndex() > 0 && m_shopButtonWidget) {
             m_shopButtonWidget->ShowWidget(nullptr, false);
         }
+        SetupPersonLabels();
     }
-    FinishShow();
+    FinishShow(fightLevel);
 }
 
-void CustomMenuPanel::FinishShow() {
+void CustomMenuPanel::SetupPersonLabels() {
+    auto* level = dynamic_cast<FightLevelInfo*>(CurrentLevelObject(GameDataModel.get()));
+    StatsManager* labels = m_statsManager.Get();
+    if (level == nullptr || labels == nullptr) {
+        return;
+    }
+    std::vector<IStats*> persons;
+    if (Player* player = level->GetPlayer()) {
+        persons.push_back(player);
+    }
+    for (const engine::Handle<Enemy>& enemy : level->Enemies()) {
+        if (Enemy* person = enemy.Get()) {
+            persons.push_back(person);
+        }
+    }
+    const ui::UIManager* manager = Manager();
+    labels->Setup(persons, manager != nullptr ? manager->UiCamera() : nullptr);
+}
+
+void CustomMenuPanel::FinishShow(bool fightLevel) {
     SetButtonsInteractable(true);
     m_isShowRateUs = false;
     ui::UIManager* manager = Manager();
@@ -128,8 +152,8 @@ void CustomMenuPanel::FinishShow() {
         ShowCoinsPanel();
         m_isShowRateUs = true;
     }
-    const bool playedBefore = CurrentLevelIndex() > 0;
-    if (playedBefore && m_shopButtonWidget) {
+    // A bonus level behind the panel keeps the shop away, whatever the level index.
+    if (fightLevel && CurrentLevelIndex() > 0 && m_shopButtonWidget) {
         SetWidgetActive(m_shopButtonWidget, true);
         m_shopButtonWidget->ShowWidget(nullptr, false);
     }
@@ -224,6 +248,9 @@ void CustomMenuPanel::HidePanel(bool hideInstance) {
     UiPanel::HidePanel(hideInstance);
     m_showRoutine.Stop();
     SetWidgetActive(m_startButtonWidget, false);
+    if (StatsManager* labels = m_statsManager.Get()) {
+        labels->Dispose();
+    }
     HideWidget(m_shopButtonWidget);
     HideWidget(m_fortuneWheelButtonWidget);
     HideWidget(m_gameEventButtonWidget);

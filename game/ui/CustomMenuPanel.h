@@ -28,6 +28,7 @@ namespace game {
 
 class GameCoreConfig;
 class IStateComplete;
+class StatsManager;
 
 /// The home screen over the next level: the start button ends the menu state once; the shop, fortune
 /// wheel and timed event buttons open their modules (those without a module stay hidden), the settings
@@ -45,6 +46,7 @@ public:
     void OnGameEventClick();
     bool ButtonsInteractable() const;
 
+    engine::Handle<StatsManager> m_statsManager;
     engine::Handle<ui::ButtonWidget> m_shopButtonWidget;
     engine::Handle<ui::ButtonWidget> m_fortuneWheelButtonWidget;
     engine::Handle<ui::ButtonWidget> m_gameEventButtonWidget;
@@ -59,7 +61,9 @@ protected:
 
 private:
     engine::Routine ShowRoutine();
-    void FinishShow();
+    void FinishShow(bool fightLevel);
+    /// Labels the fight level's persons with their names while the panel shows.
+    void SetupPersonLabels();
     void OnTransactOpenAnimationFinished(ui::TransactPanel& transact);
     void TryShowRateUs();
     void ShowCoinsPanel();
