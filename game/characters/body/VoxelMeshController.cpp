@@ -144,8 +144,13 @@ std::string VoxelMeshController::BoneNameOf(std::size_t vertex) const {
 
 void VoxelMeshController::LateUpdate() {
     // After the animators and the IK pass of this frame: the voxels show this frame's pose.
+    FollowMesh();
+}
+
+void VoxelMeshController::FollowMesh() {
     engine::SkinnedMeshRenderer* renderer = Renderer();
-    if (!m_bakedMesh || !m_voxelTemplate || renderer == nullptr || m_voxelList.empty()) {
+    // Released voxels (the controller switched off) belong to physics.
+    if (!Enabled() || !m_bakedMesh || !m_voxelTemplate || renderer == nullptr || m_voxelList.empty()) {
         return;
     }
     renderer->BakeMesh(*m_bakedMesh);

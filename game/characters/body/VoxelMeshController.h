@@ -46,6 +46,8 @@ public:
     void SetConstraints(engine::RigidbodyConstraints constraints);
     /// What destruction does, for a body brought back: voxels destroyed, the template given back.
     void TearDown();
+    /// Bakes the mesh in its current pose and puts every voxel on its vertex (what each frame does).
+    void FollowMesh();
 
     const std::vector<engine::Handle<VoxelBase>>& VoxelList() const { return m_voxelList; }
     /// Rest-pose vertex of each voxel.

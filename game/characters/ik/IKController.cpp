@@ -185,6 +185,10 @@ void IKController::InitDummies() {
     }
 }
 
+void IKController::OnDestroy() {
+    m_initRoutine.Stop();
+}
+
 void IKController::DeInit() {
     m_initRoutine.Stop();
     for (const engine::Handle<DummyController>& handle : std::vector(m_controllers)) {

@@ -88,6 +88,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    /// The wait for a level outlives switching off, not the body.
+    void OnDestroy() override;
 
 private:
     engine::Routine InitRoutine();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/FindObjects.h"
 #include "game/characters/Enemy.h"
 #include "game/characters/PersonConfig.h"
@@ -91,6 +93,30 @@ TEST_F(PersonLifeTest, TheInvulnerableLookRipplesAMillisecondAVoxel) {
     for (const auto& voxel : voxels) {
         EXPECT_EQ(voxel->InvTransition(), 1.0f);
     }
+}
+
+TEST_F(PersonLifeTest, AWinnerDancesTurnsAndLetsItsPoseGoAfterTheFinishDelay) {
+    Enemy* enemy = MovingEnemy({0.0f, 0.0f, 0.0f}, std::make_shared<PersonConfig>());
+    Frames(4);
+    enemy->PersonMesh()->Controller()->SetIKWeight(1.0f);
+    const glm::quat start = enemy->GetTransform().Rotation();
+    enemy->SwitchToWinnerState(true);
+    EXPECT_EQ(enemy->PersonState(), EPersonState::winner);
+    EXPECT_TRUE(enemy->IsAlive());
+    Frames(2);
+    const std::string state = enemy->PersonMesh()->Animator()->GetCurrentStateInfo(0).name;
+    EXPECT_EQ(state.rfind("dance", 0), 0u) << state;
+    // The finish turn, a quarter about up over half a second.
+    Frames(40);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(start) * enemy->GetTransform().Rotation())), 90.0f,
+                0.5f);
+    // The pose holds until the finish camera's delay (1 s), then fades out over 0.2 s.
+    EXPECT_EQ(Weight(*enemy), 1.0f);
+    Frames(24);
+    EXPECT_GT(Weight(*enemy), 0.0f);
+    EXPECT_LT(Weight(*enemy), 1.0f);
+    Frames(12);
+    EXPECT_EQ(Weight(*enemy), 0.0f);
 }
 
 TEST_F(PersonLifeTest, AnEnemyTakesItsPoseWithTheWeightRampingInAfterItBecomesActive) {

@@ -1,5 +1,6 @@
 #include "tests/game/characters/persons/PersonFixture.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/math/Rotation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +12,7 @@
 #include "game/characters/body/PersonMesh.h"
 #include "game/characters/body/VoxelBase.h"
 #include "game/characters/body/VoxelMeshController.h"
+#include "game/characters/ik/IKController.h"
 #include "game/combat/ShieldController.h"
 #include "game/combat/WeaponController.h"
 #include "game/combat/items/WeaponSet.h"
@@ -157,6 +159,76 @@ TEST_F(PersonMeshTest, WeaponsGoToTheirAnchorsAsFarAsThereAreAnchors) {
     body->Setup(owner);
     EXPECT_EQ(body->PersonHandItems()[0]->ParentPerson(), owner);
     EXPECT_TRUE(body->HasHandItem(*body->PersonHandItems()[1]));
+}
+
+TEST_F(PersonMeshTest, AThrownBodyFliesLimpAndComesBackWholeForARetry) {
+    PersonMesh* body = BuiltBody(20);
+    auto* owner = body->GetGameObject().AddComponent<Enemy>();
+    owner->InjectDependencies(*m_container);
+    owner->m_personMesh = body;
+    body->Setup(owner);
+    body->SetupWeapons(Set({"Items/Blade"}));
+    Frames(3);
+    ASSERT_EQ(body->PersonHandItems().size(), 1u);
+    engine::Transform* hand = body->GetTransform().Find("Root/Arm/Right");
+    engine::Rigidbody* root = body->GetTransform().Find("Root")->GetComponent<engine::Rigidbody>();
+    body->Controller()->m_rootRigidbody = root;
+
+    // The throw: no animation or IK, the root falls free; in flight the blade is knocked loose and the
+    // body bursts on the target.
+    body->SwitchToRagDoll(engine::AssetReference());
+    EXPECT_FALSE(body->Controller()->Enabled());
+    EXPECT_FALSE(body->Animator()->Enabled());
+    EXPECT_FALSE(root->IsKinematic());
+    EXPECT_TRUE(root->UseGravity());
+    body->PersonHandItems()[0]->GetTransform().SetParent(nullptr, true);
+    body->ReleaseMesh(true, false);
+    Frames(10);
+
+    // Seated again: animated, the root held, the blade back in the hand.
+    body->SwitchToCatapultState();
+    EXPECT_TRUE(body->Controller()->Enabled());
+    EXPECT_TRUE(body->Animator()->Enabled());
+    EXPECT_TRUE(root->IsKinematic());
+    EXPECT_FALSE(root->UseGravity());
+    EXPECT_EQ(body->PersonHandItems()[0]->GetTransform().Parent(), hand);
+
+    // The retry: the scattered voxels are gone, a new set follows the mesh and can burst again.
+    const std::vector<engine::Handle<VoxelBase>> scattered = Voxels(*body).VoxelList();
+    body->ReInit();
+    EXPECT_FALSE(body->IsReleased());
+    Frames(4);
+    for (const auto& voxel : scattered) {
+        EXPECT_FALSE(voxel);
+    }
+    VoxelMeshController& voxels = Voxels(*body);
+    ASSERT_EQ(voxels.VoxelList().size(), 20u);
+    EXPECT_TRUE(voxels.Enabled());
+    for (const auto& voxel : voxels.VoxelList()) {
+        EXPECT_EQ(voxel->GetTransform().Parent(), &voxels.GetTransform());
+        EXPECT_EQ(voxel->Body(), nullptr);
+    }
+    // After a fifth of a second the new body shows the invulnerable ripple.
+    Frames(40);
+    for (const auto& voxel : voxels.VoxelList()) {
+        EXPECT_EQ(voxel->InvTransition(), 1.0f);
+    }
+    body->ReleaseMesh(true, false);
+    EXPECT_TRUE(body->IsReleased());
+    EXPECT_NE(voxels.VoxelList().front()->Body(), nullptr);
+}
+
+TEST_F(PersonMeshTest, APreviewBodyMovesToTheUiLayerWithEverythingItHolds) {
+    PersonMesh* body = BuiltBody(6);
+    body->SetupWeapons(Set({"Items/Blade"}));
+    Frames(3);
+    body->SwitchToUIState();
+    const int ui = engine::Layers::NameToLayer("UI");
+    EXPECT_EQ(body->GetGameObject().Layer(), ui);
+    EXPECT_EQ(body->PersonHandItems()[0]->GetGameObject().Layer(), ui);
+    for (const auto& voxel : Voxels(*body).VoxelList()) {
+        EXPECT_EQ(voxel->GetGameObject().Layer(), ui);
+    }
 }
 
 TEST_F(PersonMeshTest, TheBurstTakesTheColoursAroundTheHitOrTheBodysOwn) {
