@@ -457,6 +457,47 @@ def track():
     return {"name": "Track", "children": tiles}
 
 
+def virtual_camera(name, oid, offset, look_offset, state, state_fields=None, follow=None, fov=50):
+    camera = {"type": "VirtualCamera", "id": oid + "Vcam", "fields": {
+        "m_followOffset": offset, "m_followSpace": "World", "m_lookAtOffset": look_offset,
+        "m_followDamping": [0.35, 0.35, 0.35], "m_lookAtDamping": 0.2, "m_fieldOfView": fov}}
+    if follow:
+        camera["fields"].update({"m_follow": {"$ref": follow}, "m_lookAt": {"$ref": follow}})
+    fields = {"m_virtualCamera": {"$ref": oid + "Vcam"}}
+    fields.update(state_fields or {})
+    return {"name": name, "components": [camera, {"type": state, "id": oid, "fields": fields}]}
+
+
+def target_group(name, oid):
+    return {"name": name, "id": oid, "components": [{"type": "TargetGroup", "id": oid + "Group"}]}
+
+
+def bonus_cameras():
+    """The bonus level's camera states: behind the runner along the track, closer behind it while it poses
+    at a wall (the wall's plane faces the view, so the handles move as they look), and in front of it for
+    the result."""
+    return {"name": "Cameras", "components": [
+        {"type": "Animator", "id": "camAnimator", "fields": {"controller": {"$asset": "Animators/CameraStates"}}},
+        {"type": "CameraStatesManager", "id": "cameraStates", "fields": {
+            "m_cameraStatesAnimator": {"$ref": "camAnimator"},
+            "m_cameraStates": [{"$ref": "runState"}, {"$ref": "poseState"}, {"$ref": "resultState"}]}},
+        {"type": "StateDrivenCamera", "fields": {
+            "m_priority": 20, "m_animatedTarget": {"$ref": "camAnimator"},
+            "m_defaultBlend": {"style": "InOutSine", "time": 0.7},
+            "m_instructions": [{"state": "Menu", "camera": {"$ref": "runStateVcam"}},
+                               {"state": "RunAnimation", "camera": {"$ref": "runStateVcam"}},
+                               {"state": "BonusPose", "camera": {"$ref": "poseStateVcam"}},
+                               {"state": "Result", "camera": {"$ref": "resultStateVcam"}}]}}],
+        "children": [
+            target_group("RunGroup", "runGroup"), target_group("ResultGroup", "resultGroup"),
+            virtual_camera("RunCamera", "runState", [-6.0, 3.6, 0.0], [3.0, 0.4, 0.0], "RunAnimationCameraState",
+                           {"m_targetGroup": {"$ref": "runGroupGroup"}, "m_enemyWeight": 0.0}, follow="runGroup"),
+            virtual_camera("PoseCamera", "poseState", [-5.2, 2.3, 0.0], [2.0, 1.1, 0.0],
+                           "BonusLevelPoseCameraState", fov=55),
+            virtual_camera("ResultCamera", "resultState", [3.8, 2.0, -2.6], [0.0, 0.9, 0.0], "ResultCameraState",
+                           {"m_targetGroup": {"$ref": "resultGroupGroup"}})]}
+
+
 def bonus_level():
     walls = [wall(i, name) for i, name in enumerate(WALL_POSES)]
     correct = particles("CorrectFx", "correctFx", "#6BF07A", 24, (1.5, 3.0), (0.08, 0.16), (0.3, 0.6), gravity=0.2,
@@ -467,9 +508,11 @@ def bonus_level():
             "m_playerSpawnPoint": {"$ref": "spawn"}, "m_playerEndPoint": {"$ref": "end"}, "m_forwardRawSpeed": 3.0,
             "m_startDummyPositionConfig": {"$asset": "Configs/Poses/BonusStart"},
             "m_wallsController": {"$ref": "walls"}, "m_chest": {"$ref": "chest"},
-            "m_sqrDistanceFromWallToIK": 4.0, "m_sqrDistanceAfterWallToRun": 1.0, "m_nearWallSpeed": 2.5}}],
+            "m_sqrDistanceFromWallToIK": 4.0, "m_sqrDistanceAfterWallToRun": 1.0, "m_nearWallSpeed": 2.5,
+            "m_cameraStatesManager": {"$ref": "cameraStates"}}}],
         "children": [
             track(),
+            bonus_cameras(),
             {"name": "Spawn", "id": "spawn", "transform": {"position": [0, 0, 0]}},
             {"name": "End", "id": "end", "transform": {"position": [END_X, 0, 0]}},
             {"name": "Walls", "id": "walls", "components": [{"type": "WallsController", "fields": {
@@ -505,7 +548,7 @@ def gradient(colours):
 
 ZONES = [
     ("Meadow", 5, False, ["#5BD06A", "#B8F06A"]),
-    ("Desert", 10, False, ["#F58A1F", "#FFD23F"]),
+    ("Desert", 5, False, ["#F58A1F", "#FFD23F"]),
     ("Night", 0, True, ["#6A3BD8", "#3B7DD8"]),
 ]
 
@@ -537,7 +580,7 @@ def configs():
     last = dict(zones[-1])
     write("configs/game/ZonesConfig.json", {"type": "ZonesConfig", "fields": {
         "m_lastZoneItem": last, "m_zoneItems": zones,
-        "m_zoneFlag": [{"LevelId": "level_3", "SpriteFlag": "Chest"}, {"LevelId": "level_5", "SpriteFlag": "Skull"}],
+        "m_zoneFlag": [{"LevelId": "level_5", "SpriteFlag": "Chest"}, {"LevelId": "level_10", "SpriteFlag": "Skull"}],
         "m_prevFlags": ["Sprites/Final/Flag" + f for f in FLAG_NAMES],
         "m_currentFlags": ["Sprites/Final/Flag" + f for f in FLAG_NAMES],
         "m_nextFlags": ["Sprites/Final/Flag" + f for f in FLAG_NAMES]}})
@@ -648,7 +691,8 @@ def power_bar():
             "m_sectorsGroupRectTransform": {"$ref": "sectors"}, "m_handleRotatorRectTransform": {"$ref": "handle"},
             "m_speedCurve": [[0, 0, 0, 0], [0.5, 1, 0, 0], [1, 0, 0, 0]], "m_speedRange": [0.9, 1.6],
             "m_announcerWidget": {"$ref": "announcer"}}}],
-        "children": children}}
+        # Hidden until a level seats the player: a HUD that never hides it (a bonus level's) shows none.
+        "children": children, "active": False}}
 
 
 def strip_cell_fields(oid):

@@ -83,16 +83,11 @@ void Wall::Init(int index, engine::ParticleSystem* correctParticle) {
     if (storage != nullptr) {
         storage->Index = index;
     }
-    const DummyPositionConfig* pose = storage != nullptr ? storage->DummyPositionConfig().get() : nullptr;
     for (const auto& handle : m_dummyControllers) {
-        DummyController* dummy = handle.Get();
-        const auto* item =
-            pose != nullptr ? pose->GetDummyControllerPosition(dummy->GetGameObject().Name()) : nullptr;
-        if (item != nullptr) {
-            dummy->GetTransform().SetLocalPosition(item->Position);
-        }
-        dummy->SetDummyActive(false);
+        handle->SetDummyActive(false);
     }
+    m_poseRoutine.Stop();
+    m_poseRoutine = StartRoutine(TakePose());
     if (figure != nullptr) {
         figure->SetIKWeight(1.0f);
     }

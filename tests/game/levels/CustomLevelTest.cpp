@@ -126,6 +126,36 @@ TEST_F(CustomLevelTest, AMissStillWinsTheLevelAndOffersTheRetry) {
     EXPECT_TRUE(m_coreData->LastSessionData()->IsWin);
 }
 
+TEST_F(CustomLevelTest, ALevelLeftDuringTheAimBarsPauseOrTheFinalsOutcomeRunsNothingAfterwards) {
+    // Left after the power, before the bar's pause has passed: the throw never comes.
+    Build(1);
+    Win();
+    Power(0.5f);
+    Frames(30);
+    m_level->DeInitialize();
+    Frames(60 * 8);
+    EXPECT_TRUE(m_finished.empty()) << "no throw, not even one at nothing";
+    EXPECT_TRUE(m_final->DestroyableFinalTargetParts().empty());
+    EXPECT_EQ(m_data.GetGameData()->Data().CurrentFinalTargetRemainingParts, 5);
+    EXPECT_EQ(m_result->completes, 0);
+    engine::Object::Destroy(&m_level->GetGameObject());
+    Frames(1);
+
+    // Left in the pause between the final's end and the level's outcome: no outcome.
+    m_data.GetGameData()->Data().CurrentFinalTargetRemainingParts = -1;
+    m_finished.clear();
+    Build(1);
+    Win();
+    Power(0.5f);
+    for (int i = 0; i < 60 * 10 && m_finished.empty(); ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(m_finished, std::vector<bool>{true});
+    m_level->DeInitialize();
+    Frames(60 * 4);
+    EXPECT_EQ(m_result->completes, 0);
+}
+
 TEST_F(CustomLevelTest, TheFinishedTargetsCoinsAndMultiplierReachTheResult) {
     m_data.GetGameData()->Data().CurrentFinalTargetRemainingParts = 2;
     Build(1);

@@ -160,6 +160,9 @@ TEST_F(FinalWindowTest, ThePowerBarShowsItsBandsAsSectorsAndTheHandleSwings) {
     engine::GameObject* barObject = Instantiate("UI/Final/CatapultPowerBar", &canvas.GetTransform());
     ASSERT_NE(barObject, nullptr);
     auto* bar = barObject->GetComponent<CatapultPowerBar>();
+    EXPECT_FALSE(barObject->ActiveSelf()) << "hidden until a seated player needs it";
+    // As the HUD shows it.
+    barObject->SetActive(true);
     m_engine.Run(2);
     bar->ShowWidget(nullptr, true);
     m_engine.Run(25);

@@ -203,6 +203,19 @@ TEST_F(BonusLevelTest, AHandleIsAcceptedOnlyWithinTheToleranceInTheWallsPlaneWha
     EXPECT_EQ(m_wall->NotCorrectDummies().size(), 1u);
 }
 
+TEST_F(BonusLevelTest, AFigureWhosePoseIsStillLoadingTakesItWhenItArrives) {
+    const std::shared_ptr<DummyPositionConfig> pose = m_wall->m_storage->DummyPositionConfig();
+    m_wall->m_storage->SetDummyPositionConfig(nullptr);
+    Start();
+    const glm::vec3 rest = m_figure.left->GetTransform().LocalPosition();
+    m_wall->m_storage->SetDummyPositionConfig(pose);
+    m_engine.Run(2);
+    EXPECT_NE(rest, glm::vec3(0.0f, 1.5f, -0.5f));
+    EXPECT_EQ(m_figure.left->GetTransform().LocalPosition(), glm::vec3(0.0f, 1.5f, -0.5f))
+        << "else the figure stands at rest and any pose near rest passes the wall";
+    EXPECT_EQ(m_figure.right->GetTransform().LocalPosition(), glm::vec3(0.0f, 1.5f, 0.5f));
+}
+
 TEST_F(BonusLevelTest, AfterOneSnapTheOthersAlreadyInPlaceAreAcceptedAndThePoseLetsTheFighterThrough) {
     Start();
     int accepted = 0;
