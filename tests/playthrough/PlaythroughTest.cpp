@@ -20,15 +20,6 @@ constexpr const char* kCoinsText = "CoinsPanel(Clone)/Content/Value";
 /// The level number on the home panel.
 constexpr const char* kHomeLevelText = "Sublevels/Level/Text";
 
-/// The errors of a session, less those already reported and not ours to mend: a name label that never
-/// showed a message releases its never-loaded template when the level it stood in goes.
-std::vector<std::string> NewErrors(const PlaySession& session) {
-    std::vector<std::string> errors = session.Errors();
-    std::erase(errors,
-               "AssetOperationHandle::Release: the handle is not valid (never loaded or already released)");
-    return errors;
-}
-
 /// A balance as the coin counter writes it.
 std::string CoinsText(double coins) {
     char text[32];
@@ -69,7 +60,7 @@ TEST_F(PlaythroughTest, ANewPlayerWinsTheTutorialDuelAtOnceTakesTheCoinsAndLands
             ElementsAre(R"(offer_skip_popup ("popup_name": "result_screen_multi_coins", )" + where + ")"));
         EXPECT_THAT(session.Events("game_fail_sublevel"), ElementsAre());
         EXPECT_THAT(session.TextsAt(kCoinsText), ElementsAre("100.00"));
-        EXPECT_EQ(NewErrors(session), (std::vector<std::string>{}));
+        EXPECT_EQ(session.Errors(), (std::vector<std::string>{}));
     }
     const SavedProgress saved = ReadSavedProgress(DataDir());
     EXPECT_EQ(saved.levelIndex, 1);
@@ -95,7 +86,7 @@ TEST_F(PlaythroughTest, ALostSubLevelIsReplayedFromTheRestartPanelAndALaterStart
                     ElementsAre(R"(game_fail_sublevel ("sublevel_number": "1", )" + where + ")"));
         EXPECT_THAT(session.Events("game_start_sublevel"),
                     Contains(R"(game_start_sublevel ("sublevel_number": "1", )" + where + ")").Times(2));
-        EXPECT_EQ(NewErrors(session), (std::vector<std::string>{}));
+        EXPECT_EQ(session.Errors(), (std::vector<std::string>{}));
     }
     const SavedProgress saved = ReadSavedProgress(DataDir());
     EXPECT_EQ(saved.levelIndex, 1) << "level 2 is not won yet";
