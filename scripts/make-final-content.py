@@ -552,7 +552,7 @@ def gradient(colours):
 
 ZONES = [
     ("Meadow", 5, False, ["#5BD06A", "#B8F06A"]),
-    ("Desert", 10, False, ["#F58A1F", "#FFD23F"]),
+    ("Desert", 5, False, ["#F58A1F", "#FFD23F"]),
     ("Night", 0, True, ["#6A3BD8", "#3B7DD8"]),
 ]
 
@@ -584,7 +584,7 @@ def configs():
     last = dict(zones[-1])
     write("configs/game/ZonesConfig.json", {"type": "ZonesConfig", "fields": {
         "m_lastZoneItem": last, "m_zoneItems": zones,
-        "m_zoneFlag": [{"LevelId": "level_3", "SpriteFlag": "Chest"}, {"LevelId": "level_5", "SpriteFlag": "Skull"}],
+        "m_zoneFlag": [{"LevelId": "level_5", "SpriteFlag": "Chest"}, {"LevelId": "level_10", "SpriteFlag": "Skull"}],
         "m_prevFlags": ["Sprites/Final/Flag" + f for f in FLAG_NAMES],
         "m_currentFlags": ["Sprites/Final/Flag" + f for f in FLAG_NAMES],
         "m_nextFlags": ["Sprites/Final/Flag" + f for f in FLAG_NAMES]}})

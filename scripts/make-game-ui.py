@@ -97,12 +97,13 @@ def embedded(file, name, transform, new_id):
 
 def silhouette(index):
     oid = "silhouette%d" % index
-    frame = plate("Silhouette%d" % index, rect((0.5, 1), (0.5, 1), (230, 300), ((index - 1) * 260, -200), (0.5, 1)),
+    # Shown by the HUD once the enemies have posed; the caption sits on the plate, so it reads on any sky.
+    frame = plate("Silhouette%d" % index, rect((0.5, 1), (0.5, 1), (230, 320), ((index - 1) * 260, -200), (0.5, 1)),
                   NAVY, oid, [
-                      {"name": "Preview", "id": oid + "image", "transform": fill(16),
+                      {"name": "Preview", "id": oid + "image", "transform": rect((0, 0), (1, 1), (-24, -76), (0, 26)),
                        "components": [{"type": "RawImage", "fields": {"raycastTarget": False}}]},
-                      text("Caption", rect((0, 0), (1, 0), (0, 50), (0, -8), (0.5, 1)), "ENEMY %d" % (index + 1), 34,
-                           YELLOW)])
+                      text("Caption", rect((0, 0), (1, 0), (0, 56), (0, 8), (0.5, 0)), "<b>ENEMY %d</b>" % (index + 1),
+                           34, YELLOW)], active=False)
     frame["components"].append({"type": "SilhouetteWidget", "fields": {"m_rawImage": {"$ref": oid + "image"}}})
     return frame
 
@@ -202,7 +203,8 @@ def menu_panel():
                80),
         button("Start Button", "start", rect((0.5, 0), (0.5, 0), (560, 170), (0, 260), (0.5, 0)), GREEN,
                "<b>START</b>", 84, widget=True),
-        text("Hint", rect((0.5, 0), (0.5, 0), (800, 60), (0, 190), (0.5, 0)), "Tap START to fight", 40, YELLOW),
+        plate("Hint Plate", rect((0.5, 0), (0.5, 0), (520, 70), (0, 170), (0.5, 0)), NAVY, None,
+              [text("Hint", fill(), "Tap START to fight", 40, YELLOW)]),
     ]
     fields = {"m_statsManager": {"$ref": "labels"}, "m_shopButtonWidget": {"$ref": "shop"}, "m_zonesWidget": {"$ref": "zones"},
               "m_settingButton": {"$ref": "settings"}, "m_startButtonWidget": {"$ref": "start"},

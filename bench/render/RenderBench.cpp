@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "bench/common/FightDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -135,6 +137,41 @@ BENCHMARK(GlFrameSixPersonsWithHud)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
+
+/// The game's own fight in a 540 x 960 window: a sub-level with two enemies from the push to the result
+/// (the run, the slow-motion strike, the bursts), with the zone's environment, shadows and the HUD, drawn
+/// by the OpenGL renderer (llvmpipe under Xvfb). The debug console the driver skips levels with is drawn too.
+void GlGameFightSubLevel(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        benchfight::FightDriver driver(false);
+        std::string error;
+        if (!driver.Start(error) || !driver.Runner().HasWindow() || !driver.ReachFightWith(2, error)) {
+            state.SkipWithError(error.empty() ? "no window" : error.c_str());
+            return;
+        }
+        const Handle<game::FightLevelInfo> fight(driver.Level());
+        if (!driver.Tap("WeaponButton0") || !driver.Tap("Start Button")) {
+            state.SkipWithError("the fight does not start");
+            return;
+        }
+        using GameState = game::AbstractCustomLevelInfo::GameState;
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (fight && fight->IsGameState().Value() == GameState::nothing && frames < 60 * 60) {
+            driver.Runner().RunFrames(1);
+            ++frames;
+        }
+        // The winners' dance and the result camera.
+        driver.Runner().RunFrames(120);
+        frames += 120;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        state.counters["frames"] = frames;
+        state.counters["fps"] = frames / wall;
+    }
+}
+BENCHMARK(GlGameFightSubLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void NullFrameSixPersonsWithHud(benchmark::State& state) {
     Log::SetConsoleEnabled(false);

@@ -70,6 +70,8 @@ void GameInstaller::BindPlayer(engine::DiContainer& container, const engine::Ass
     if (instance == nullptr) {
         return;
     }
+    // The binding points at the instance for the whole run: it must outlive the start scene it is made in.
+    engine::GameObject::DontDestroyOnLoad(*instance);
     for (engine::Component* component : instance->GetComponents<engine::Component>()) {
         const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(typeid(*component));
         if (type != nullptr && type->IsA(*playerType)) {

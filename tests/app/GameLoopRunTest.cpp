@@ -36,12 +36,13 @@ protected:
 
 TEST_F(GameLoopRunTest, AScriptCompletesAndFailsLevelsThroughTheDebugConsoleAndTheProgressIsSaved) {
     // A completed level goes home through the result panel, a lost one with a restart left replays from
-    // the restart panel. A level completed from the debug console reads as won: its next button ends the
-    // result step.
+    // the restart panel. A level completed from the debug console reads as won: declining its coin
+    // multiplier ends the result step.
     const app::ScriptOutcome outcome = Play("wait-until-state SubLevelStart 20\n"
                                             "debug CompleteLevel\n"
                                             "wait-until-panel 007c4070b9869462dacbaf6f0a04eaed 10\n"
-                                            "tap NextButton\n"
+                                            "wait-until-button NoThanksButton 10\n"
+                                            "tap NoThanksButton\n"
                                             "wait-until-panel d4876a922262b4097803be66e6f555fa 10\n"
                                             "tap Start Button\n"
                                             "wait-until-state SubLevelStart 10\n"
@@ -54,7 +55,8 @@ TEST_F(GameLoopRunTest, AScriptCompletesAndFailsLevelsThroughTheDebugConsoleAndT
                                             "wait-until-state SubLevelStart 10\n"
                                             "debug CompleteLevel\n"
                                             "wait-until-panel 007c4070b9869462dacbaf6f0a04eaed 10\n"
-                                            "tap NextButton\n"
+                                            "wait-until-button NoThanksButton 10\n"
+                                            "tap NoThanksButton\n"
                                             "wait-until-state Menu 10\n",
                                             true);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
@@ -84,9 +86,10 @@ TEST_F(GameLoopRunTest, ACompletedLevelLoadsTheFirstSubLevelOfTheNextAhead) {
     EXPECT_EQ(gameData->AbstractCustomLevelInfo(),
               static_cast<engine::Component*>(loaders.front()->CurrentLevel()));
     EXPECT_NE(gameData->AbstractCustomLevelInfo(), nullptr);
-    // The next level is practice_1, practice_2; one sub-level was just played, yet the next starts at 0.
-    EXPECT_EQ(loaders.front()->Loaders().count("practice_1"), 1u);
-    EXPECT_EQ(loaders.front()->Loaders().count("practice_2"), 0u);
+    // The next level is duel_guard, duel_overhead_final; one sub-level was just played, yet the next starts
+    // at 0.
+    EXPECT_EQ(loaders.front()->Loaders().count("duel_guard"), 1u);
+    EXPECT_EQ(loaders.front()->Loaders().count("duel_overhead_final"), 0u);
 }
 
 TEST_F(GameLoopRunTest, WithoutTheDebugFlagThereIsNoConsoleToPress) {

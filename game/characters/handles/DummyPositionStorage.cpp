@@ -23,6 +23,7 @@ const auto kFields =
     engine::FieldRegistration<DummyPositionStorage>("DummyPositionStorage")
         .Field("m_ikController", &DummyPositionStorage::m_ikController)
         .Field("m_dummyPositionConfig", &DummyPositionStorage::m_dummyPositionConfigReference)
+        .Field("m_weaponSet", &DummyPositionStorage::m_weaponSetReference)
         .Field("Index", &DummyPositionStorage::Index);
 
 constexpr std::string_view kCloneSuffix = "(Clone)";

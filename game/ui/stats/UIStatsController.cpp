@@ -186,7 +186,10 @@ void UIStatsController::OnMessageFinished(UIStatsMessage& message) {
 
 void UIStatsController::OnDestroy() {
     m_pendingMessages.clear();
-    m_messageLoad.Release();
+    // A controller that never showed a message never loaded its template.
+    if (m_messageLoad.IsValid()) {
+        m_messageLoad.Release();
+    }
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/time/ManualClock.h"
 #include "engine/tween/Ease.h"
@@ -12,10 +13,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace game {
 namespace {
+
+/// A level whose zone names the environment scene "Arena".
+class ArenaLevel : public AbstractCustomLevelInfo {
+protected:
+    std::string GetLightningEnvironmentSceneName() override { return "Arena"; }
+};
 
 class LevelObjectBaseTest : public ::testing::Test {
 protected:
@@ -110,6 +119,42 @@ TEST_F(LevelObjectBaseTest, ALevelEndedWithoutAnOutcomeOfItsOwnTitlesTheResultWi
     EXPECT_TRUE(session->GetWidgetArgs<ResultTitleWidgetData>()->IsWin);
     titled->DeInitialize();
     scoped->Dispose();
+}
+
+TEST_F(LevelObjectBaseTest, ALevelLeftEarlyCancelsItsCurtainStepAndUnloadsAnEnvironmentThatArrivesLate) {
+    const std::filesystem::path content =
+        std::filesystem::temp_directory_path() / ("blockbout-arena-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "scenes/build.json")
+        << R"({"scenes": ["scenes/GameScene.json", "scenes/Arena.json"]})";
+    std::ofstream(content / "scenes/GameScene.json") << R"({"objects": [{"name": "Root"}]})";
+    std::ofstream(content / "scenes/Arena.json") << R"({"objects": [{"name": "Ground"}]})";
+    engine::SceneManager& scenes = engine::SceneManager::Install(engine);
+    ASSERT_TRUE(scenes.LoadBuildList(content));
+    scenes.LoadSceneAsync(0);
+    Seconds(0.1f);
+
+    auto* arena = engine::GameObject::Create("Arena Level")->AddComponent<ArenaLevel>();
+    arena->InjectDependencies(*container);
+    arena->Initialize(nullptr);
+    Seconds(0.1f);
+    ASSERT_TRUE(scenes.GetSceneByName("Arena").IsLoaded());
+    EXPECT_EQ(scenes.ActiveScene().Name(), "Arena") << "its lighting applies";
+    bool curtainStep = false;
+    arena->SetTransactPanelOpen(false, [&] { curtainStep = true; });
+    arena->DeInitialize();
+    Seconds(1.5f);
+    EXPECT_FALSE(curtainStep) << "the level is gone: its curtain step is not run";
+    EXPECT_FALSE(scenes.GetSceneByName("Arena").IsLoaded());
+    EXPECT_EQ(scenes.ActiveScene().Name(), "GameScene");
+
+    // Left before its environment has arrived: the scene goes again as soon as it does.
+    arena->Initialize(nullptr);
+    arena->DeInitialize();
+    Seconds(0.5f);
+    EXPECT_FALSE(scenes.GetSceneByName("Arena").IsLoaded());
+    EXPECT_EQ(scenes.ActiveScene().Name(), "GameScene");
+    std::filesystem::remove_all(content);
 }
 
 } // namespace
