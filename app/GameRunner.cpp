@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/anim/Animator.h"
@@ -46,6 +47,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/web/WebClient.h"
 #include "framework/bootstrap/ApplicationStart.h"
@@ -483,6 +485,22 @@ std::vector<std::string> GameRunner::ReadyButtons() const {
         names.insert(names.end(), buttons.begin(), buttons.end());
     }
     return names;
+}
+
+std::vector<std::string> GameRunner::TextsAt(const std::string& path) const {
+    static const std::regex styleTag("<[^<>]*>");
+    std::vector<std::string> texts;
+    for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+        const std::string objectPath = ObjectPath(text->GetTransform());
+        const bool matches =
+            objectPath == path || (objectPath.size() > path.size() && objectPath.ends_with(path) &&
+                                   objectPath[objectPath.size() - path.size() - 1] == '/');
+        if (matches && text->Enabled() && text->GetGameObject().ActiveInHierarchy()) {
+            texts.push_back(text->RichText() ? std::regex_replace(text->GetText(), styleTag, "")
+                                             : text->GetText());
+        }
+    }
+    return texts;
 }
 
 std::vector<std::string> GameRunner::ShownButtons() const {

@@ -63,6 +63,7 @@ public:
     std::vector<std::string> ShownPanels() const override;
     std::string PanelAddress(const std::string& panelId) const override;
     std::vector<std::string> ReadyButtons() const override;
+    std::vector<std::string> TextsAt(const std::string& path) const override;
     bool PressDebugButton(const std::string& label, std::string& error) override;
     std::string Dump() const override;
     std::vector<std::string> ShownModules() const;

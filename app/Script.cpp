@@ -107,6 +107,21 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
                    ? ""
                    : "bad seconds '" + words.back() + "'";
     }
+    if (name == "expect-text") {
+        command.kind = Kind::ExpectText;
+        // "expect-text Sublevels/Level/Text = LEVEL 3": paths and texts may hold spaces.
+        std::string rest;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            rest += (i > 1 ? " " : "") + words[i];
+        }
+        const std::size_t equals = rest.find(" = ");
+        if (equals == std::string::npos || equals == 0) {
+            return "usage: expect-text PATH = TEXT";
+        }
+        command.text = rest.substr(0, equals);
+        command.expected = rest.substr(equals + 3);
+        return "";
+    }
     if (name == "debug") {
         command.kind = Kind::Debug;
         if (args < 1) {
@@ -267,6 +282,16 @@ ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& 
                         false};
             }
             break;
+        case Kind::ExpectText: {
+            const std::vector<std::string> texts = host.TextsAt(command.text);
+            if (!Contains(texts, command.expected)) {
+                return {1,
+                        where + "expected '" + command.text + "' to read '" + command.expected + "', found " +
+                            Joined(texts),
+                        false};
+            }
+            break;
+        }
         case Kind::WaitUntilState:
         case Kind::WaitUntilPanel:
         case Kind::WaitUntilButton: {

@@ -18,6 +18,7 @@ struct ScriptCommand {
         Screenshot,
         ExpectState,
         ExpectPanel,
+        ExpectText,
         WaitUntilState,
         WaitUntilPanel,
         WaitUntilButton,
@@ -31,6 +32,8 @@ struct ScriptCommand {
     int frames = 0;
     /// Tap target, screenshot file, expected state, panel id or address, button name, debug button label.
     std::string text;
+    /// The text expect-text wants to read.
+    std::string expected;
     /// Drag from and to, in window pixels from the top-left corner.
     glm::vec2 from{0.0f};
     glm::vec2 to{0.0f};
@@ -67,6 +70,9 @@ public:
     virtual std::string PanelAddress(const std::string& panelId) const = 0;
     /// The names of the buttons on shown panels that are active and interactable: those a tap presses now.
     virtual std::vector<std::string> ReadyButtons() const = 0;
+    /// What the active texts whose object path ends with this path ("Sublevels/Level/Text") read now, as a
+    /// player reads them (without style tags).
+    virtual std::vector<std::string> TextsAt(const std::string& path) const = 0;
     /// Presses the debug console's button with the label; false with the reason when there is none.
     virtual bool PressDebugButton(const std::string& label, std::string& error) = 0;
     virtual std::string Dump() const = 0;

@@ -133,6 +133,8 @@ private:
                 sphere->SetMaterial({0.5f, 0.3f, 0.0f});
                 body->SetSleepThresholds({0.5f, 1.0f, 0.5f});
             }
+            // Released voxels tumble as the game's do.
+            body->SetAngularVelocity(Random::OnUnitSphere() * 8.0f);
             body->AddExplosionForce(3.0f, hit, 1.5f, 0.3f, ForceMode::VelocityChange);
             m_voxels.push_back(body);
         }

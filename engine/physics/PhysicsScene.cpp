@@ -29,6 +29,8 @@ int FilterBits(std::uint32_t layers) {
 void SetSurface(btCollisionObject& object, const PhysicsMaterial& material) {
     object.setFriction(material.friction);
     object.setRollingFriction(material.rollingFriction);
+    // A ball that resists rolling also resists spinning in place, so a spun one comes to rest too.
+    object.setSpinningFriction(material.rollingFriction);
     object.setRestitution(material.bounciness);
 }
 

@@ -52,7 +52,7 @@ constexpr bool HasFlag(RigidbodyConstraints value, RigidbodyConstraints flag) {
 /// side's friction.
 struct PhysicsMaterial {
     float friction = 0.5f;
-    /// Resistance to rolling; without it a ball rolls for ever on a flat floor.
+    /// Resistance to rolling and to spinning in place; without it a ball rolls for ever on a flat floor.
     float rollingFriction = 0.0f;
     float bounciness = 0.0f;
 };

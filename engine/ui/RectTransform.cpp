@@ -183,6 +183,10 @@ Rect RectTransform::ParentRect() const {
 }
 
 void RectTransform::EnsureSynced() const {
+    // An ancestor moved to another parent resyncs first: its new rect moves this rect's local position.
+    if (const auto* parent = AsRectTransform(Parent())) {
+        parent->EnsureSynced();
+    }
     if (!m_synced || m_syncedParent != Parent()) {
         const_cast<RectTransform*>(this)->SyncWithParent(false);
     }

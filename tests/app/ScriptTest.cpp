@@ -40,6 +40,10 @@ public:
     std::string PanelAddress(const std::string& id) const override {
         return id == "d4876a922262b4097803be66e6f555fa" ? "UI/MenuPanel" : "";
     }
+    std::vector<std::string> TextsAt(const std::string& path) const override {
+        return path == "Sublevels/Level/Text" ? std::vector<std::string>{"LEVEL 3"}
+                                              : std::vector<std::string>{};
+    }
     std::vector<std::string> ReadyButtons() const override {
         return buttonAfter >= 0 && frames >= buttonAfter ? std::vector<std::string>{"Start Button"}
                                                          : std::vector<std::string>{};
@@ -138,6 +142,15 @@ TEST(ScriptTest, PanelsAreNamedByIdOrAddressAndButtonWaitsLastUntilATapWouldPres
               "t.script:1: expected panel 'UI/GamePanel' shown, found UI/MenuPanel");
 }
 
+TEST(ScriptTest, ExpectTextReadsWhatThePlayerSeesAtAPath) {
+    FakeHost host;
+    EXPECT_EQ(RunText("expect-text Sublevels/Level/Text = LEVEL 3\n", host).exitCode, 0);
+    EXPECT_EQ(RunText("expect-text Sublevels/Level/Text = LEVEL 4\n", host).message,
+              "t.script:1: expected 'Sublevels/Level/Text' to read 'LEVEL 4', found LEVEL 3");
+    EXPECT_EQ(RunText("expect-text Coins/Value = 10\n", host).message,
+              "t.script:1: expected 'Coins/Value' to read '10', found (none)");
+}
+
 TEST(ScriptTest, DebugPressesAConsoleButtonByItsLabel) {
     FakeHost host;
     EXPECT_EQ(RunText("debug CompleteLevel\n", host).exitCode, 0);
@@ -160,6 +173,7 @@ TEST(ScriptTest, ParseErrorsNameTheLine) {
         {"wait-until-panel abc soon\n", "t.script:1: bad seconds 'soon'"},
         {"wait-until-button Start\n", "t.script:1: usage: wait-until-button NAME SECONDS"},
         {"debug\n", "t.script:1: usage: debug LABEL"},
+        {"expect-text Coins/Value 10\n", "t.script:1: usage: expect-text PATH = TEXT"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_EQ(app::ParseScript(text, "t.script").error, error);

@@ -60,6 +60,9 @@ public:
         return m_runner.PanelAddress(panelId);
     }
     std::vector<std::string> ReadyButtons() const override { return m_runner.ReadyButtons(); }
+    std::vector<std::string> TextsAt(const std::string& path) const override {
+        return m_runner.TextsAt(path);
+    }
     bool PressDebugButton(const std::string& label, std::string& error) override {
         return m_runner.PressDebugButton(label, error);
     }

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/random/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/FieldRegistration.h"
 #include "game/characters/body/InvulnerabilityCollider.h"
@@ -44,7 +45,8 @@ const auto kFields =
                                        })
         .Field("m_voxelShader", &VoxelBase::m_voxelShader)
         .Field("m_voxelColorPropertyName", &VoxelBase::m_voxelColorPropertyName)
-        .Field("m_sleep", &VoxelBase::m_sleep);
+        .Field("m_sleep", &VoxelBase::m_sleep)
+        .Field("m_releaseSpin", &VoxelBase::m_releaseSpin);
 
 constexpr const char* kTransition = "Transition";
 
@@ -143,6 +145,9 @@ void VoxelBase::SwitchToPhysicsState() {
     body->SetUseGravity(true);
     body->SetKinematic(false);
     body->SetSleepThresholds(m_sleep);
+    if (m_releaseSpin > 0.0f) {
+        body->SetAngularVelocity(engine::Random::OnUnitSphere() * m_releaseSpin);
+    }
     m_rigidbody = body;
     if (engine::SphereCollider* collider = m_collider.Get()) {
         collider->GetGameObject().SetActive(true);

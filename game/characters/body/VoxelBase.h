@@ -66,6 +66,9 @@ public:
     std::string m_voxelColorPropertyName = "ColorStart";
     /// How the released voxel comes to rest.
     engine::SleepThresholds m_sleep{0.5f, 1.0f, 0.5f};
+    /// Spin of a released voxel about a random axis, rad/s: loose voxels pass through each other, so
+    /// without it they would fall as a flat, unturned sheet instead of tumbling.
+    float m_releaseSpin = 0.0f;
 
 protected:
     void Awake() override;

@@ -1,11 +1,13 @@
 #include "game/characters/handles/DummyViewElement.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldRegistration.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/characters/handles/DummyController.h"
 
 namespace game {
@@ -72,12 +74,14 @@ void DummyViewElement::Tick() {
         return;
     }
     const glm::vec3 viewport = mainCamera->WorldToViewportPoint(handle->GetTransform().Position());
-    // An overlay canvas has no camera: its world space is the screen's pixels.
-    const engine::Camera* uiCamera = m_uiCamera.Get();
-    const glm::vec3 position = uiCamera != nullptr
-                                   ? uiCamera->ViewportToWorldPoint({viewport.x, viewport.y, 0.0f})
-                                   : mainCamera->WorldToScreenPoint(handle->GetTransform().Position());
-    GetTransform().SetPosition({position.x, position.y, uiCamera != nullptr ? position.z : 0.0f});
+    // Canvases are laid out in the UI's screen pixels whether or not a UI camera draws them, so the
+    // handle's viewport point scales to that screen; the UI camera only says where the picture goes.
+    const engine::Engine* engine = engine::Engine::Current();
+    const engine::UiSystem* ui = engine != nullptr ? engine->FindSystem<engine::UiSystem>() : nullptr;
+    const glm::vec2 position =
+        ui != nullptr ? glm::vec2(viewport) * ui->ScreenSize()
+                      : glm::vec2(mainCamera->WorldToScreenPoint(handle->GetTransform().Position()));
+    GetTransform().SetPosition({position.x, position.y, 0.0f});
 }
 
 void DummyViewElement::SetupSprite(bool isSelected) {

@@ -187,6 +187,7 @@ void UIStatsController::OnMessageFinished(UIStatsMessage& message) {
 
 void UIStatsController::OnDestroy() {
     m_pendingMessages.clear();
+    // A controller that never showed a message never loaded its template.
     if (m_messageLoad.IsValid()) {
         m_messageLoad.Release();
     }

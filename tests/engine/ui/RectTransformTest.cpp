@@ -145,4 +145,23 @@ TEST_F(RectTransformTest, AChildMadeBeforeItsParentIsPlacedLandsInTheFinalParent
     }
 }
 
+TEST_F(RectTransformTest, AChildOfAPanelMovedUnderAnotherParentIsDrawnInThePanelsNewRect) {
+    engine::Transform& canvas = MakeCanvas().GetTransform();
+    RectTransform& holder = MakeRect("Holder", canvas, {0, 0});
+    RectTransform& layer = MakeRect("Layer", canvas, {400, 200});
+    RectTransform& panel = MakeRect("Panel", holder);
+    panel.SetAnchors({0, 0}, {1, 1});
+    panel.SetSizeDelta({0, 0});
+    RectTransform& button = MakeRect("Button", panel, {100, 40});
+    button.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    button.SetAnchoredPosition({0, 30});
+    EXPECT_EQ(glm::vec2(button.LocalPosition()), glm::vec2(0, 30)) << "placed in the empty holder";
+
+    // Nothing asks the panel itself: its button alone must see the panel's new rect.
+    panel.GetTransform().SetParent(&layer, false);
+    const auto corners = button.GetWorldCorners();
+    EXPECT_EQ(glm::vec2(corners[0]) - glm::vec2(layer.GetWorldCorners()[0]), glm::vec2(150, 10));
+    EXPECT_EQ(button.AnchoredPosition(), glm::vec2(0, 30));
+}
+
 } // namespace

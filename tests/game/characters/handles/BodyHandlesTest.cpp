@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimatorControllerAssetLoader.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,16 +10,14 @@
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SkinnedMeshAssetLoader.h"
-#include "engine/render/VoxelFigureAssetLoader.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/scene/TemplateAssetLoader.h"
 #include "engine/scene/TemplateInjection.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/gamedata/GameDataModel.h"
 #include "framework/utils/Layers.h"
 #include "game/characters/handles/HandIKDummy.h"
 #include "game/characters/ik/IKController.h"
+#include "tests/support/game/PersonContent.h"
 #include "tests/support/game/PoseRig.h"
 
 namespace game {
@@ -34,14 +31,6 @@ protected:
         framework::Layers::DefineProjectLayers();
         bus->DeclareSignal<DummySignalData>().OptionalSubscriber();
         bus->DeclareSignal<PushSignal>().WithId(GameSignals::OnPush).OptionalSubscriber();
-        assets->RegisterLoader(std::string(engine::TemplateAssetLoader::Type),
-                               std::make_shared<engine::TemplateAssetLoader>());
-        assets->RegisterLoader(std::string(engine::AnimatorControllerAssetLoader::kType),
-                               std::make_shared<engine::AnimatorControllerAssetLoader>());
-        assets->RegisterLoader(std::string(engine::SkinnedMeshAssetLoader::kType),
-                               std::make_shared<engine::SkinnedMeshAssetLoader>());
-        assets->RegisterLoader(std::string(engine::VoxelFigureAssetLoader::kType),
-                               std::make_shared<engine::VoxelFigureAssetLoader>());
         engine.AddSystem(*assets);
         container->Bind<engine::SignalBus>().FromInstance(bus);
         container->Bind<framework::GameDataModel>().FromInstance(data);
@@ -59,8 +48,7 @@ protected:
     }
 
     engine::Engine engine;
-    std::shared_ptr<engine::AssetDatabase> assets =
-        std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
+    std::shared_ptr<engine::AssetDatabase> assets = testsupport::PersonContent();
     std::shared_ptr<engine::DiContainer> container = engine::DiContainer::Create("bodies");
     std::shared_ptr<engine::SignalBus> bus = std::make_shared<engine::SignalBus>();
     std::shared_ptr<framework::GameDataModel> data = std::make_shared<framework::GameDataModel>();

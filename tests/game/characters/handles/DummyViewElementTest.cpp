@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/characters/handles/AvatarIKDummy.h"
 #include "game/characters/handles/DummyViewElement.h"
 #include "game/characters/handles/HeadDummy.h"
@@ -23,14 +25,14 @@ protected:
     }
 
     /// A marker over the handle, with limb sprites and default sprites.
-    DummyViewElement* MarkerOf(DummyController* handle) {
+    DummyViewElement* MarkerOf(DummyController* handle, engine::Camera* uiCamera = nullptr) {
         engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>("Marker");
         auto* marker = object->AddComponent<DummyViewElement>();
         marker->m_image = object->AddComponent<engine::Image>();
         marker->m_defaultSprite = "default";
         marker->m_defaultSelectedSprite = "default-held";
         marker->m_dummyViewElementItem = {{EPartType::limb, "limb", "limb-held"}};
-        marker->Init(handle, nullptr, camera, rig.bus);
+        marker->Init(handle, uiCamera, camera, rig.bus);
         return marker;
     }
 
@@ -80,6 +82,23 @@ TEST_F(DummyViewElementTest, AMarkerFollowsItsHandleOnScreenAndHidesAndShowsWith
     EXPECT_TRUE(marker->GetGameObject().ActiveSelf());
     marker->Tick();
     EXPECT_GT(marker->GetTransform().Position().x, hidden.x + 10.0f);
+}
+
+TEST_F(DummyViewElementTest, UnderACanvasDrawnByAUiCameraTheMarkerStillSitsOnItsHandlesPixel) {
+    engine.System<engine::RenderSystem>().SetScreenSize({540, 960});
+    engine.System<engine::UiSystem>().SetScreenSize({540, 960});
+    engine::GameObject* eye = engine::GameObject::Create("UiCamera");
+    eye->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* uiCamera = eye->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    uiCamera->SetOrthographicSize(5.0f);
+    auto* hand = rig.AddHandle<AvatarIKDummy>("LeftHandDummy", HumanBodyBones::LeftHand, {-0.2f, 0.0f, 0.0f});
+    DummyViewElement* marker = MarkerOf(hand, uiCamera);
+    marker->Tick();
+    // The canvas's world is the UI screen's pixels, not the UI camera's world.
+    const glm::vec3 screen = camera->WorldToScreenPoint(hand->GetTransform().Position());
+    EXPECT_GT(screen.x, 100.0f);
+    EXPECT_LT(glm::length(glm::vec2(marker->GetTransform().Position()) - glm::vec2(screen)), 1e-2f);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimatorControllerAssetLoader.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -14,14 +13,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SkinnedMeshAssetLoader.h"
-#include "engine/render/SpriteAssetLoader.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/UiPassBuilder.h"
-#include "engine/render/VoxelFigureAssetLoader.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/scene/TemplateAssetLoader.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -34,6 +29,8 @@
 #include "game/characters/ik/IKController.h"
 #include "tests/engine/render/TestWindow.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/game/MeadowScene.h"
+#include "tests/support/game/PersonContent.h"
 #include "tests/support/game/PoseRig.h"
 
 namespace game {
@@ -56,24 +53,10 @@ protected:
         m_engine.System<engine::RenderSystem>().SetScreenSize({540, 960});
         m_fonts.AddDefaultFaces();
         framework::Layers::DefineProjectLayers();
-        m_assets = std::make_shared<engine::AssetDatabase>(BLOCKBOUT_CONTENT_DIR);
-        m_assets->RegisterLoader(std::string(engine::TemplateAssetLoader::Type),
-                                 std::make_shared<engine::TemplateAssetLoader>());
-        m_assets->RegisterLoader(std::string(engine::SpriteAssetLoader::kType),
-                                 std::make_shared<engine::SpriteAssetLoader>());
-        m_assets->RegisterLoader(std::string(engine::AnimatorControllerAssetLoader::kType),
-                                 std::make_shared<engine::AnimatorControllerAssetLoader>());
-        m_assets->RegisterLoader(std::string(engine::SkinnedMeshAssetLoader::kType),
-                                 std::make_shared<engine::SkinnedMeshAssetLoader>());
-        m_assets->RegisterLoader(std::string(engine::VoxelFigureAssetLoader::kType),
-                                 std::make_shared<engine::VoxelFigureAssetLoader>());
+        m_assets = testsupport::PersonContent();
         m_engine.AddSystem(m_assets);
         m_sprites.LoadLabel(*m_assets, "UiSprite");
-        m_bus->DeclareSignal<DummySignalData>().OptionalSubscriber();
-        m_bus->DeclareSignal<PushSignal>().WithId(GameSignals::OnPush).OptionalSubscriber();
-        m_bus->DeclareSignal<NearWallSignal>().WithId(GameSignals::OnNearWall).OptionalSubscriber();
-        m_bus->DeclareSignal<SelectedSignal>().WithId(GameSignals::OnSelected).OptionalSubscriber();
-        m_bus->DeclareSignal<PersonKilledSignal>().WithId(GameSignals::PersonKilled).OptionalSubscriber();
+        testsupport::DeclarePersonSignals(*m_bus);
         m_container->Bind<engine::SignalBus>().FromInstance(m_bus);
         m_container->Bind<framework::GameDataModel>().FromInstance(m_data);
         m_container->Bind<engine::AssetDatabase>().FromInstance(m_assets);
@@ -90,23 +73,7 @@ protected:
     }
 
     void Scenery() {
-        auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-        camera->GetGameObject().SetTag(engine::Camera::kMainCameraTag);
-        camera->Settings().backgroundColor = engine::Color(0.49f, 0.78f, 0.94f, 1.0f);
-        camera->SetFieldOfView(40.0f);
-        camera->GetTransform().SetPosition({0.25f, 1.2f, -4.6f});
-        camera->GetTransform().LookAt(glm::vec3(0.25f, 0.95f, 0.0f));
-        m_camera = camera;
-        engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->GetTransform().SetEulerAngles(
-            {50, -30, 0});
-        engine::GameObject* ground = engine::GameObject::Create("Ground");
-        ground->GetTransform().SetPosition({0, -0.5f, 0});
-        ground->GetTransform().SetLocalScale({12, 1, 12});
-        ground->AddComponent<engine::MeshFilter>()->SetSharedMesh(
-            std::make_shared<engine::Mesh>(engine::Mesh::Cube()));
-        auto material = std::make_shared<engine::Material>("Lit/VertexColor");
-        material->SetColor("_BaseColor", engine::Color(0.55f, 0.83f, 0.42f, 1.0f));
-        ground->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        m_camera = testsupport::MeadowScene({0.25f, 1.2f, -4.6f}, {0.25f, 0.95f, 0.0f}, 40.0f, {12, 1, 12});
     }
 
     /// The player wearing the knight, facing +x, at full IK weight with its handles following the bones.
