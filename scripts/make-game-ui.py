@@ -133,6 +133,15 @@ def game_panel():
                56, children=[video_mark((50, 0))]),
         button("No Thanks", "giftDecline", rect((0.5, 0), (0.5, 0), (300, 70), (0, 30), (0.5, 0)), "#00000000",
                "no thanks", 36)], active=False)
+    # The weapon choice pops in and out with the panels' animator, so it is gone once a set is chosen.
+    weapons = embedded("combat/ui/WeaponsWidget.json", "Weapons Widget",
+                       rect((0.5, 0), (0.5, 0), (1000, 360), (0, 200), (0.5, 0)), "root-weapons")
+    weapons["components"][0]["fields"]["m_uiPanelAnimator"] = {
+        "m_animator": {"$ref": "weaponsAnimator"}, "m_showConfig": {"m_useScale": True},
+        "m_hideConfig": {"m_useScale": True}}
+    weapons["components"] += [
+        {"type": "Animator", "id": "weaponsAnimator", "fields": {"controller": {"$asset": "Animators/UiPanel"}}},
+        {"type": "CanvasGroup"}]
     children = [
         {"name": "Pose Markers", "id": "markers", "transform": fill(),
          "components": [{"type": "DummyView", "fields": {"m_viewReference": {"$asset": "UI/DummyMarker"},
@@ -141,17 +150,18 @@ def game_panel():
         plate("Damaging Objects", rect((0, 0.5), (0, 0.5), (200, 200), (30, 300), (0, 0.5)), NAVY, "damaging",
               [{"name": "Preview", "id": "damagingimage", "transform": fill(14),
                 "components": [{"type": "RawImage", "fields": {"raycastTarget": False}}]}], active=False),
-        text("Guide", rect((0.5, 0.5), (0.5, 0.5), (900, 200), (0, -120)),
+        # The guide, the random and the power button sit in the row above the bottom one (the weapon choice,
+        # then the start button), clear of the fighter's handles in the middle of the screen.
+        text("Guide", rect((0.5, 0), (0.5, 0), (900, 160), (0, 600), (0.5, 0)),
              "Drag the hands to pose your fighter,\nthen press <b>FIGHT!</b>", 52, "#FFFFFF", "guide", active=False),
-        embedded("combat/ui/WeaponsWidget.json", "Weapons Widget",
-                 rect((0.5, 0), (0.5, 0), (1000, 360), (0, 200), (0.5, 0)), "root-weapons"),
+        weapons,
         button("Start Button", "start", rect((0.5, 0), (0.5, 0), (560, 170), (0, 220), (0.5, 0)), GREEN,
                "<b>FIGHT!</b>", 84, widget=True, active=False),
-        button("Power Button", "power", rect((1, 0), (1, 0), (200, 200), (-40, 240), (1, 0)), YELLOW, "", active=False,
+        button("Power Button", "power", rect((1, 0), (1, 0), (200, 200), (-40, 600), (1, 0)), YELLOW, "", active=False,
                children=[text("Power", rect((0, 0.5), (1, 1), (0, 0)), "<b>POWER</b>", 40, "#2B3A67"),
                          text("Count", rect((0, 0), (1, 0.5), (0, 0)), "1", 56, "#2B3A67", "powerCount"),
-                         video_mark((0, 90))]),
-        button("Random Button", "random", rect((0, 0), (0, 0), (200, 200), (40, 240), (0, 0)), PINK,
+                         video_mark((150, -50))]),
+        button("Random Button", "random", rect((0, 0), (0, 0), (200, 200), (40, 600), (0, 0)), PINK,
                "<b>RANDOM</b>", 40, active=False, children=[video_mark((100, -60))]),
         gift,
         embedded("final/ui/CatapultPowerBar.json", "Catapult Bar",
