@@ -142,6 +142,16 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
                         ToFloat(words[5], command.seconds) && command.seconds >= 0.0f;
         return ok ? "" : "bad drag numbers";
     }
+    if (name == "drag-handle") {
+        command.kind = Kind::DragHandle;
+        if (auto e = expect(4, "drag-handle NAME DX DY SECONDS"); !e.empty()) {
+            return e;
+        }
+        command.text = words[1];
+        const bool ok = ToFloat(words[2], command.to.x) && ToFloat(words[3], command.to.y) &&
+                        ToFloat(words[4], command.seconds) && command.seconds >= 0.0f;
+        return ok ? "" : "bad drag-handle numbers";
+    }
     if (name == "key") {
         command.kind = Kind::KeyBack;
         return args == 1 && words[1] == "back" ? "" : "usage: key back";
@@ -191,6 +201,19 @@ std::vector<std::string> PanelNames(const ScriptHost& host) {
 int FramesFor(float seconds, const ScriptHost& host) {
     const float frame = std::max(host.FrameSeconds(), 1e-4f);
     return static_cast<int>(std::ceil(seconds / frame - 1e-4f));
+}
+
+/// Presses at `from`, moves to `to` in even steps over the seconds, one frame each, and lifts there.
+void Drag(ScriptHost& host, glm::vec2 from, glm::vec2 to, float seconds) {
+    host.PointerDown(from);
+    host.RunFrames(1);
+    const int steps = std::max(1, FramesFor(seconds, host));
+    for (int i = 1; i <= steps; ++i) {
+        host.PointerMove(from + (to - from) * (static_cast<float>(i) / steps));
+        host.RunFrames(1);
+    }
+    host.PointerUp(to);
+    host.RunFrames(1);
 }
 
 } // namespace
@@ -243,17 +266,16 @@ ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& 
             host.RunFrames(1);
             break;
         }
-        case Kind::Drag: {
-            host.PointerDown(command.from);
-            host.RunFrames(1);
-            const int steps = std::max(1, FramesFor(command.seconds, host));
-            for (int i = 1; i <= steps; ++i) {
-                host.PointerMove(command.from +
-                                 (command.to - command.from) * (static_cast<float>(i) / steps));
-                host.RunFrames(1);
+        case Kind::Drag:
+            Drag(host, command.from, command.to, command.seconds);
+            break;
+        case Kind::DragHandle: {
+            glm::vec2 from;
+            std::string error;
+            if (!host.FindHandlePoint(command.text, from, error)) {
+                return {1, where + "drag-handle: " + error, false};
             }
-            host.PointerUp(command.to);
-            host.RunFrames(1);
+            Drag(host, from, from + command.to, command.seconds);
             break;
         }
         case Kind::KeyBack:
