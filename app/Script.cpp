@@ -142,15 +142,20 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
                         ToFloat(words[5], command.seconds) && command.seconds >= 0.0f;
         return ok ? "" : "bad drag numbers";
     }
-    if (name == "drag-handle") {
-        command.kind = Kind::DragHandle;
-        if (auto e = expect(4, "drag-handle NAME DX DY SECONDS"); !e.empty()) {
-            return e;
+    if (name == "drag-object" || name == "drag-handle") {
+        // "drag-object Body/BodyKnight(Clone)/PoseHandles/RightHandDummy 0 -80 0.3": the name may hold
+        // spaces.
+        command.kind = name == "drag-object" ? Kind::DragObject : Kind::DragHandle;
+        if (args < 4) {
+            return "usage: " + name + " NAME DX DY SECONDS";
         }
-        command.text = words[1];
-        const bool ok = ToFloat(words[2], command.to.x) && ToFloat(words[3], command.to.y) &&
-                        ToFloat(words[4], command.seconds) && command.seconds >= 0.0f;
-        return ok ? "" : "bad drag-handle numbers";
+        for (std::size_t i = 1; i + 3 < words.size(); ++i) {
+            command.text += (i > 1 ? " " : "") + words[i];
+        }
+        const std::size_t n = words.size();
+        const bool ok = ToFloat(words[n - 3], command.to.x) && ToFloat(words[n - 2], command.to.y) &&
+                        ToFloat(words[n - 1], command.seconds) && command.seconds >= 0.0f;
+        return ok ? "" : "bad drag numbers";
     }
     if (name == "key") {
         command.kind = Kind::KeyBack;
@@ -276,6 +281,14 @@ ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& 
                 return {1, where + "drag-handle: " + error, false};
             }
             Drag(host, from, from + command.to, command.seconds);
+            break;
+        }
+        case Kind::DragObject: {
+            glm::vec2 point;
+            if (!host.FindTapPoint(command.text, point)) {
+                return {1, where + "drag-object: nothing named '" + command.text + "' is shown", false};
+            }
+            Drag(host, point, point + command.to, command.seconds);
             break;
         }
         case Kind::KeyBack:

@@ -15,6 +15,7 @@ struct ScriptCommand {
         Tap,
         Drag,
         DragHandle,
+        DragObject,
         KeyBack,
         Screenshot,
         ExpectState,
@@ -31,12 +32,13 @@ struct ScriptCommand {
     int line = 0;
     float seconds = 0.0f;
     int frames = 0;
-    /// Tap target, screenshot file, expected state, panel id or address, button name, debug button label,
-    /// pose handle name.
+    /// Tap or drag target, screenshot file, expected state, panel id or address, button name, debug button
+    /// label, pose handle name.
     std::string text;
     /// The text expect-text wants to read.
     std::string expected;
-    /// Drag from and to, in window pixels from the top-left corner; a handle drag's offset is in `to`.
+    /// Drag from and to, in window pixels from the top-left corner; for drag-object and drag-handle, to is
+    /// the offset.
     glm::vec2 from{0.0f};
     glm::vec2 to{0.0f};
 };

@@ -142,15 +142,6 @@ def game_panel():
                56, children=[video_mark((50, 0))]),
         button("No Thanks", "giftDecline", rect((0.5, 0), (0.5, 0), (300, 70), (0, 30), (0.5, 0)), "#00000000",
                "no thanks", 36)], active=False)
-    # The weapon choice pops in and out with the panels' animator, so it is gone once a set is chosen.
-    weapons = embedded("combat/ui/WeaponsWidget.json", "Weapons Widget",
-                       rect((0.5, 0), (0.5, 0), (1000, 360), (0, 200), (0.5, 0)), "root-weapons")
-    weapons["components"][0]["fields"]["m_uiPanelAnimator"] = {
-        "m_animator": {"$ref": "weaponsAnimator"}, "m_showConfig": {"m_useScale": True},
-        "m_hideConfig": {"m_useScale": True}}
-    weapons["components"] += [
-        {"type": "Animator", "id": "weaponsAnimator", "fields": {"controller": {"$asset": "Animators/UiPanel"}}},
-        {"type": "CanvasGroup"}]
     children = [
         {"name": "Pose Markers", "id": "markers", "transform": fill(),
          "components": [{"type": "DummyView", "fields": {"m_viewReference": {"$asset": "UI/DummyMarker"},
@@ -162,7 +153,8 @@ def game_panel():
         # The guide, the random and the power button sit in the row above the bottom one (the weapon choice,
         # then the start button), clear of the fighter's handles in the middle of the screen.
         guide(),
-        weapons,
+        embedded("combat/ui/WeaponsWidget.json", "Weapons Widget",
+                 rect((0.5, 0), (0.5, 0), (1000, 360), (0, 200), (0.5, 0)), "root-weapons"),
         button("Start Button", "start", rect((0.5, 0), (0.5, 0), (560, 170), (0, 220), (0.5, 0)), GREEN,
                "<b>FIGHT!</b>", 84, widget=True, active=False),
         button("Power Button", "power", rect((1, 0), (1, 0), (200, 200), (-40, 600), (1, 0)), YELLOW, "", active=False,

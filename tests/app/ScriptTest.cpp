@@ -97,6 +97,15 @@ TEST(ScriptTest, DrivesInputAndFramesLikeAPlayer) {
     EXPECT_EQ(host.frames, 3 + 2 + 4 + 1) << "quit stops before the last line";
 }
 
+TEST(ScriptTest, DragObjectPressesWhereTheNamedObjectIsAndMovesByTheOffset) {
+    FakeHost host;
+    EXPECT_EQ(RunText("drag-object Start Button 20 -10 0.2\n", host).exitCode, 0);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"down 10,20", "move 20,15", "move 30,10", "up 30,10"}));
+    EXPECT_EQ(host.frames, 4);
+    EXPECT_EQ(RunText("drag-object Hand 1 1 0.1\n", host).message,
+              "t.script:1: drag-object: nothing named 'Hand' is shown");
+}
+
 TEST(ScriptTest, AHandleDragStartsWhereTheHandleIsShownAndMovesByTheOffset) {
     FakeHost host;
     app::ScriptOutcome outcome = RunText("drag-handle LeftHandDummy 20 -40 0.2\n", host);
@@ -185,14 +194,15 @@ TEST(ScriptTest, ParseErrorsNameTheLine) {
         {"wait soon\n", "t.script:1: bad seconds 'soon'"},
         {"drag 1 2 3\n", "t.script:1: usage: drag X1 Y1 X2 Y2 SECONDS"},
         {"key home\n", "t.script:1: usage: key back"},
+        {"drag-object Hand 1 2\n", "t.script:1: usage: drag-object NAME DX DY SECONDS"},
+        {"drag-object Hand 1 up 0.2\n", "t.script:1: bad drag numbers"},
         {"tap\n", "t.script:1: usage: tap NAME"},
         {"dump now\n", "t.script:1: usage: dump"},
         {"wait-until-state Menu\n", "t.script:1: usage: wait-until-state NAME SECONDS"},
         {"wait-until-panel abc soon\n", "t.script:1: bad seconds 'soon'"},
         {"wait-until-button Start\n", "t.script:1: usage: wait-until-button NAME SECONDS"},
         {"debug\n", "t.script:1: usage: debug LABEL"},
-        {"drag-handle LeftHandDummy 10 10\n", "t.script:1: usage: drag-handle NAME DX DY SECONDS"},
-        {"drag-handle LeftHandDummy up 10 1\n", "t.script:1: bad drag-handle numbers"},
+        {"drag-handle LeftHandDummy 10\n", "t.script:1: usage: drag-handle NAME DX DY SECONDS"},
         {"expect-text Coins/Value 10\n", "t.script:1: usage: expect-text PATH = TEXT"},
     };
     for (const auto& [text, error] : cases) {
