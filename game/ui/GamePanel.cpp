@@ -195,6 +195,11 @@ void GamePanel::Initialize(std::shared_ptr<ui::UIPanelData> data) {
         return;
     }
     HideCatapultBar();
+    // The choice waits, off, until the enemies have posed (ShowWeaponsWidget).
+    if (WeaponsWidget* weapons = m_weaponsWidget.Get()) {
+        weapons->HideWidget(true);
+        weapons->GetGameObject().SetActive(false);
+    }
     if (m_startButton) {
         m_startListener = m_startButton->AddListener([this] { OnStartButtonClick(); });
     }
@@ -330,7 +335,9 @@ void GamePanel::OnWeaponSelected(const std::shared_ptr<WeaponSetShopItemConfig>&
     if (WeaponsWidget* weapons = m_weaponsWidget.Get()) {
         weapons->EventWeaponSelected.Remove(m_weaponSelectedListener);
         m_weaponSelectedListener = 0;
+        // The row has no animation of its own: hidden is off.
         weapons->HideWidget(false);
+        weapons->GetGameObject().SetActive(false);
     }
     SetMarkersShown(true);
     if (m_startButton) {
