@@ -14,6 +14,7 @@ struct ScriptCommand {
         Frames,
         Tap,
         Drag,
+        DragObject,
         KeyBack,
         Screenshot,
         ExpectState,
@@ -30,11 +31,12 @@ struct ScriptCommand {
     int line = 0;
     float seconds = 0.0f;
     int frames = 0;
-    /// Tap target, screenshot file, expected state, panel id or address, button name, debug button label.
+    /// Tap or drag target, screenshot file, expected state, panel id or address, button name, debug button
+    /// label.
     std::string text;
     /// The text expect-text wants to read.
     std::string expected;
-    /// Drag from and to, in window pixels from the top-left corner.
+    /// Drag from and to, in window pixels from the top-left corner; for drag-object, to is the offset.
     glm::vec2 from{0.0f};
     glm::vec2 to{0.0f};
 };

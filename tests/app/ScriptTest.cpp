@@ -92,6 +92,15 @@ TEST(ScriptTest, DrivesInputAndFramesLikeAPlayer) {
     EXPECT_EQ(host.frames, 3 + 2 + 4 + 1) << "quit stops before the last line";
 }
 
+TEST(ScriptTest, DragObjectPressesWhereTheNamedObjectIsAndMovesByTheOffset) {
+    FakeHost host;
+    EXPECT_EQ(RunText("drag-object Start Button 20 -10 0.2\n", host).exitCode, 0);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"down 10,20", "move 20,15", "move 30,10", "up 30,10"}));
+    EXPECT_EQ(host.frames, 4);
+    EXPECT_EQ(RunText("drag-object Hand 1 1 0.1\n", host).message,
+              "t.script:1: drag-object: nothing named 'Hand' is shown");
+}
+
 TEST(ScriptTest, FailedExpectsSayWhatWasExpectedAndFound) {
     FakeHost host;
     app::ScriptOutcome outcome = RunText("frames 1\nexpect-state level_start\n", host);
@@ -167,6 +176,8 @@ TEST(ScriptTest, ParseErrorsNameTheLine) {
         {"wait soon\n", "t.script:1: bad seconds 'soon'"},
         {"drag 1 2 3\n", "t.script:1: usage: drag X1 Y1 X2 Y2 SECONDS"},
         {"key home\n", "t.script:1: usage: key back"},
+        {"drag-object Hand 1 2\n", "t.script:1: usage: drag-object NAME DX DY SECONDS"},
+        {"drag-object Hand 1 up 0.2\n", "t.script:1: bad drag numbers"},
         {"tap\n", "t.script:1: usage: tap NAME"},
         {"dump now\n", "t.script:1: usage: dump"},
         {"wait-until-state Menu\n", "t.script:1: usage: wait-until-state NAME SECONDS"},
