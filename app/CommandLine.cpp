@@ -42,6 +42,8 @@ std::string UsageText() {
            "  --script FILE           drive the game from a script, one command a line:\n"
            "                            wait SECONDS, frames N, tap NAME, drag X1 Y1 X2 Y2 SECONDS,\n"
            "                            drag-object NAME DX DY SECONDS,\n"
+           "                            drag-handle NAME DX DY SECONDS (drags the player's pose handle,\n"
+           "                            LeftHandDummy, DX DY pixels from where the game shows it),\n"
            "                            key back, screenshot FILE, expect-state NAME, expect-panel ID,\n"
            "                            expect-text PATH = TEXT,\n"
            "                            wait-until-state NAME SECONDS, wait-until-panel ID SECONDS,\n"

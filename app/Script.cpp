@@ -142,12 +142,12 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
                         ToFloat(words[5], command.seconds) && command.seconds >= 0.0f;
         return ok ? "" : "bad drag numbers";
     }
-    if (name == "drag-object") {
+    if (name == "drag-object" || name == "drag-handle") {
         // "drag-object Body/BodyKnight(Clone)/PoseHandles/RightHandDummy 0 -80 0.3": the name may hold
         // spaces.
-        command.kind = Kind::DragObject;
+        command.kind = name == "drag-object" ? Kind::DragObject : Kind::DragHandle;
         if (args < 4) {
-            return "usage: drag-object NAME DX DY SECONDS";
+            return "usage: " + name + " NAME DX DY SECONDS";
         }
         for (std::size_t i = 1; i + 3 < words.size(); ++i) {
             command.text += (i > 1 ? " " : "") + words[i];
@@ -208,7 +208,7 @@ int FramesFor(float seconds, const ScriptHost& host) {
     return static_cast<int>(std::ceil(seconds / frame - 1e-4f));
 }
 
-/// Presses at from, moves to to over the seconds a frame at a time, and lifts there.
+/// Presses at `from`, moves to `to` in even steps over the seconds, one frame each, and lifts there.
 void Drag(ScriptHost& host, glm::vec2 from, glm::vec2 to, float seconds) {
     host.PointerDown(from);
     host.RunFrames(1);
@@ -274,6 +274,15 @@ ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& 
         case Kind::Drag:
             Drag(host, command.from, command.to, command.seconds);
             break;
+        case Kind::DragHandle: {
+            glm::vec2 from;
+            std::string error;
+            if (!host.FindHandlePoint(command.text, from, error)) {
+                return {1, where + "drag-handle: " + error, false};
+            }
+            Drag(host, from, from + command.to, command.seconds);
+            break;
+        }
         case Kind::DragObject: {
             glm::vec2 point;
             if (!host.FindTapPoint(command.text, point)) {

@@ -111,7 +111,7 @@ def silhouette(index):
 def guide():
     """The first level's guide: white words over their own dark shadow, so they read on sky and ground."""
     words = "Drag the hands to pose\nyour fighter, then press <b>FIGHT!</b>"
-    shadow = text("Guide", rect((0.5, 0.5), (0.5, 0.5), (980, 160), (3, -83)), words, 48, "#2B3A67CC", "guide",
+    shadow = text("Guide", rect((0.5, 0), (0.5, 0), (980, 160), (3, 597), (0.5, 0)), words, 48, "#2B3A67CC", "guide",
                   active=False)
     shadow["children"] = [text("Words", rect((0, 0), (1, 1), (0, 0), (-3, 3)), words, 48)]
     return shadow
@@ -150,16 +150,18 @@ def game_panel():
         plate("Damaging Objects", rect((0, 0.5), (0, 0.5), (200, 200), (30, 300), (0, 0.5)), NAVY, "damaging",
               [{"name": "Preview", "id": "damagingimage", "transform": fill(14),
                 "components": [{"type": "RawImage", "fields": {"raycastTarget": False}}]}], active=False),
+        # The guide, the random and the power button sit in the row above the bottom one (the weapon choice,
+        # then the start button), clear of the fighter's handles in the middle of the screen.
         guide(),
         embedded("combat/ui/WeaponsWidget.json", "Weapons Widget",
                  rect((0.5, 0), (0.5, 0), (1000, 360), (0, 200), (0.5, 0)), "root-weapons"),
         button("Start Button", "start", rect((0.5, 0), (0.5, 0), (560, 170), (0, 220), (0.5, 0)), GREEN,
                "<b>FIGHT!</b>", 84, widget=True, active=False),
-        button("Power Button", "power", rect((1, 0), (1, 0), (200, 200), (-40, 240), (1, 0)), YELLOW, "", active=False,
+        button("Power Button", "power", rect((1, 0), (1, 0), (200, 200), (-40, 600), (1, 0)), YELLOW, "", active=False,
                children=[text("Power", rect((0, 0.5), (1, 1), (0, 0)), "<b>POWER</b>", 40, "#2B3A67"),
                          text("Count", rect((0, 0), (1, 0.5), (0, 0)), "1", 56, "#2B3A67", "powerCount"),
-                         video_mark((0, 90))]),
-        button("Random Button", "random", rect((0, 0), (0, 0), (200, 200), (40, 240), (0, 0)), PINK,
+                         video_mark((150, -50))]),
+        button("Random Button", "random", rect((0, 0), (0, 0), (200, 200), (40, 600), (0, 0)), PINK,
                "<b>RANDOM</b>", 40, active=False, children=[video_mark((100, -60))]),
         gift,
         embedded("final/ui/CatapultPowerBar.json", "Catapult Bar",

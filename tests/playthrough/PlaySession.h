@@ -47,6 +47,9 @@ public:
     bool FindTapPoint(const std::string& name, glm::vec2& point) override {
         return m_runner.FindTapPoint(name, point);
     }
+    bool FindHandlePoint(const std::string& name, glm::vec2& point, std::string& error) override {
+        return m_runner.FindHandlePoint(name, point, error);
+    }
     void PointerDown(glm::vec2 point) override { m_runner.PointerDown(point); }
     void PointerMove(glm::vec2 point) override { m_runner.PointerMove(point); }
     void PointerUp(glm::vec2 point) override { m_runner.PointerUp(point); }
