@@ -55,6 +55,10 @@
 #include "framework/debug/DebugTools.h"
 #include "framework/loading/StartupOutcome.h"
 #include "framework/modules/BaseModule.h"
+#include "game/cameras/CamerasManager.h"
+#include "game/characters/Player.h"
+#include "game/characters/handles/DummyController.h"
+#include "game/characters/ik/IKController.h"
 #include "publisher/setup/PublisherAppSetup.h"
 #include "ui/manager/CoreUIConfig.h"
 #include "ui/manager/Installer.h"
@@ -380,6 +384,41 @@ bool GameRunner::FindTapPoint(const std::string& name, glm::vec2& point) {
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(found->GetTransform().Position());
     if (screen.z <= 0.0f) {
+        return false;
+    }
+    point = {screen.x, static_cast<float>(m_screen.y) - screen.y};
+    return true;
+}
+
+bool GameRunner::FindHandlePoint(const std::string& name, glm::vec2& point, std::string& error) {
+    const std::vector<game::Player*> players = engine::FindObjectsOfType<game::Player>();
+    const game::IKController* controller = players.empty() ? nullptr : players.front()->IkController();
+    if (controller == nullptr) {
+        error = "the player has no posable body";
+        return false;
+    }
+    const game::DummyController* handle = nullptr;
+    for (const engine::Handle<game::DummyController>& candidate : controller->DummyControllers()) {
+        if (candidate && candidate->IsActive() && candidate->GetGameObject().Name() == name) {
+            handle = candidate.Get();
+        }
+    }
+    if (handle == nullptr) {
+        error = "the player has no active handle named '" + name + "'";
+        return false;
+    }
+    // The same camera the finger rays start from.
+    const std::vector<game::CamerasManager*> cameras = engine::FindObjectsOfType<game::CamerasManager>();
+    engine::Camera* camera = cameras.empty() ? nullptr : cameras.front()->GameCamera();
+    if (camera == nullptr) {
+        camera = engine::Camera::Main();
+    }
+    const glm::vec3 world = handle->GetTransform().Position();
+    const glm::vec3 screen = camera != nullptr ? camera->WorldToScreenPoint(world) : glm::vec3(-1.0f);
+    if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f ||
+        screen.x >= static_cast<float>(m_screen.x) || screen.y >= static_cast<float>(m_screen.y)) {
+        error = "the handle '" + name + "' is off screen (at " + std::to_string(static_cast<int>(screen.x)) +
+                ", " + std::to_string(static_cast<int>(static_cast<float>(m_screen.y) - screen.y)) + ")";
         return false;
     }
     point = {screen.x, static_cast<float>(m_screen.y) - screen.y};

@@ -54,6 +54,7 @@ public:
     void RunFrames(int frames) override;
     float FrameSeconds() const override;
     bool FindTapPoint(const std::string& name, glm::vec2& point) override;
+    bool FindHandlePoint(const std::string& name, glm::vec2& point, std::string& error) override;
     void PointerDown(glm::vec2 point) override;
     void PointerMove(glm::vec2 point) override;
     void PointerUp(glm::vec2 point) override;
