@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/anim/Animator.h"
@@ -46,6 +47,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/web/WebClient.h"
 #include "framework/bootstrap/ApplicationStart.h"
@@ -53,6 +55,10 @@
 #include "framework/debug/DebugTools.h"
 #include "framework/loading/StartupOutcome.h"
 #include "framework/modules/BaseModule.h"
+#include "game/cameras/CamerasManager.h"
+#include "game/characters/Player.h"
+#include "game/characters/handles/DummyController.h"
+#include "game/characters/ik/IKController.h"
 #include "publisher/setup/PublisherAppSetup.h"
 #include "ui/manager/CoreUIConfig.h"
 #include "ui/manager/Installer.h"
@@ -384,6 +390,41 @@ bool GameRunner::FindTapPoint(const std::string& name, glm::vec2& point) {
     return true;
 }
 
+bool GameRunner::FindHandlePoint(const std::string& name, glm::vec2& point, std::string& error) {
+    const std::vector<game::Player*> players = engine::FindObjectsOfType<game::Player>();
+    const game::IKController* controller = players.empty() ? nullptr : players.front()->IkController();
+    if (controller == nullptr) {
+        error = "the player has no posable body";
+        return false;
+    }
+    const game::DummyController* handle = nullptr;
+    for (const engine::Handle<game::DummyController>& candidate : controller->DummyControllers()) {
+        if (candidate && candidate->IsActive() && candidate->GetGameObject().Name() == name) {
+            handle = candidate.Get();
+        }
+    }
+    if (handle == nullptr) {
+        error = "the player has no active handle named '" + name + "'";
+        return false;
+    }
+    // The same camera the finger rays start from.
+    const std::vector<game::CamerasManager*> cameras = engine::FindObjectsOfType<game::CamerasManager>();
+    engine::Camera* camera = cameras.empty() ? nullptr : cameras.front()->GameCamera();
+    if (camera == nullptr) {
+        camera = engine::Camera::Main();
+    }
+    const glm::vec3 world = handle->GetTransform().Position();
+    const glm::vec3 screen = camera != nullptr ? camera->WorldToScreenPoint(world) : glm::vec3(-1.0f);
+    if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f ||
+        screen.x >= static_cast<float>(m_screen.x) || screen.y >= static_cast<float>(m_screen.y)) {
+        error = "the handle '" + name + "' is off screen (at " + std::to_string(static_cast<int>(screen.x)) +
+                ", " + std::to_string(static_cast<int>(static_cast<float>(m_screen.y) - screen.y)) + ")";
+        return false;
+    }
+    point = {screen.x, static_cast<float>(m_screen.y) - screen.y};
+    return true;
+}
+
 void GameRunner::PointerDown(glm::vec2 point) {
     m_input->PointerDown(0, ToScreen(point));
 }
@@ -483,6 +524,22 @@ std::vector<std::string> GameRunner::ReadyButtons() const {
         names.insert(names.end(), buttons.begin(), buttons.end());
     }
     return names;
+}
+
+std::vector<std::string> GameRunner::TextsAt(const std::string& path) const {
+    static const std::regex styleTag("<[^<>]*>");
+    std::vector<std::string> texts;
+    for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+        const std::string objectPath = ObjectPath(text->GetTransform());
+        const bool matches =
+            objectPath == path || (objectPath.size() > path.size() && objectPath.ends_with(path) &&
+                                   objectPath[objectPath.size() - path.size() - 1] == '/');
+        if (matches && text->Enabled() && text->GetGameObject().ActiveInHierarchy()) {
+            texts.push_back(text->RichText() ? std::regex_replace(text->GetText(), styleTag, "")
+                                             : text->GetText());
+        }
+    }
+    return texts;
 }
 
 std::vector<std::string> GameRunner::ShownButtons() const {

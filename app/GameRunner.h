@@ -54,6 +54,7 @@ public:
     void RunFrames(int frames) override;
     float FrameSeconds() const override;
     bool FindTapPoint(const std::string& name, glm::vec2& point) override;
+    bool FindHandlePoint(const std::string& name, glm::vec2& point, std::string& error) override;
     void PointerDown(glm::vec2 point) override;
     void PointerMove(glm::vec2 point) override;
     void PointerUp(glm::vec2 point) override;
@@ -63,6 +64,7 @@ public:
     std::vector<std::string> ShownPanels() const override;
     std::string PanelAddress(const std::string& panelId) const override;
     std::vector<std::string> ReadyButtons() const override;
+    std::vector<std::string> TextsAt(const std::string& path) const override;
     bool PressDebugButton(const std::string& label, std::string& error) override;
     std::string Dump() const override;
     std::vector<std::string> ShownModules() const;

@@ -107,6 +107,21 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
                    ? ""
                    : "bad seconds '" + words.back() + "'";
     }
+    if (name == "expect-text") {
+        command.kind = Kind::ExpectText;
+        // "expect-text Sublevels/Level/Text = LEVEL 3": paths and texts may hold spaces.
+        std::string rest;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            rest += (i > 1 ? " " : "") + words[i];
+        }
+        const std::size_t equals = rest.find(" = ");
+        if (equals == std::string::npos || equals == 0) {
+            return "usage: expect-text PATH = TEXT";
+        }
+        command.text = rest.substr(0, equals);
+        command.expected = rest.substr(equals + 3);
+        return "";
+    }
     if (name == "debug") {
         command.kind = Kind::Debug;
         if (args < 1) {
@@ -125,6 +140,21 @@ std::string ReadCommand(const std::vector<std::string>& words, ScriptCommand& co
         const bool ok = ToFloat(words[1], command.from.x) && ToFloat(words[2], command.from.y) &&
                         ToFloat(words[3], command.to.x) && ToFloat(words[4], command.to.y) &&
                         ToFloat(words[5], command.seconds) && command.seconds >= 0.0f;
+        return ok ? "" : "bad drag numbers";
+    }
+    if (name == "drag-object" || name == "drag-handle") {
+        // "drag-object Body/BodyKnight(Clone)/PoseHandles/RightHandDummy 0 -80 0.3": the name may hold
+        // spaces.
+        command.kind = name == "drag-object" ? Kind::DragObject : Kind::DragHandle;
+        if (args < 4) {
+            return "usage: " + name + " NAME DX DY SECONDS";
+        }
+        for (std::size_t i = 1; i + 3 < words.size(); ++i) {
+            command.text += (i > 1 ? " " : "") + words[i];
+        }
+        const std::size_t n = words.size();
+        const bool ok = ToFloat(words[n - 3], command.to.x) && ToFloat(words[n - 2], command.to.y) &&
+                        ToFloat(words[n - 1], command.seconds) && command.seconds >= 0.0f;
         return ok ? "" : "bad drag numbers";
     }
     if (name == "key") {
@@ -178,6 +208,19 @@ int FramesFor(float seconds, const ScriptHost& host) {
     return static_cast<int>(std::ceil(seconds / frame - 1e-4f));
 }
 
+/// Presses at `from`, moves to `to` in even steps over the seconds, one frame each, and lifts there.
+void Drag(ScriptHost& host, glm::vec2 from, glm::vec2 to, float seconds) {
+    host.PointerDown(from);
+    host.RunFrames(1);
+    const int steps = std::max(1, FramesFor(seconds, host));
+    for (int i = 1; i <= steps; ++i) {
+        host.PointerMove(from + (to - from) * (static_cast<float>(i) / steps));
+        host.RunFrames(1);
+    }
+    host.PointerUp(to);
+    host.RunFrames(1);
+}
+
 } // namespace
 
 ScriptParseResult ParseScript(const std::string& text, const std::string& sourceName) {
@@ -228,17 +271,24 @@ ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& 
             host.RunFrames(1);
             break;
         }
-        case Kind::Drag: {
-            host.PointerDown(command.from);
-            host.RunFrames(1);
-            const int steps = std::max(1, FramesFor(command.seconds, host));
-            for (int i = 1; i <= steps; ++i) {
-                host.PointerMove(command.from +
-                                 (command.to - command.from) * (static_cast<float>(i) / steps));
-                host.RunFrames(1);
+        case Kind::Drag:
+            Drag(host, command.from, command.to, command.seconds);
+            break;
+        case Kind::DragHandle: {
+            glm::vec2 from;
+            std::string error;
+            if (!host.FindHandlePoint(command.text, from, error)) {
+                return {1, where + "drag-handle: " + error, false};
             }
-            host.PointerUp(command.to);
-            host.RunFrames(1);
+            Drag(host, from, from + command.to, command.seconds);
+            break;
+        }
+        case Kind::DragObject: {
+            glm::vec2 point;
+            if (!host.FindTapPoint(command.text, point)) {
+                return {1, where + "drag-object: nothing named '" + command.text + "' is shown", false};
+            }
+            Drag(host, point, point + command.to, command.seconds);
             break;
         }
         case Kind::KeyBack:
@@ -267,6 +317,16 @@ ScriptOutcome RunScript(const std::vector<ScriptCommand>& commands, ScriptHost& 
                         false};
             }
             break;
+        case Kind::ExpectText: {
+            const std::vector<std::string> texts = host.TextsAt(command.text);
+            if (!Contains(texts, command.expected)) {
+                return {1,
+                        where + "expected '" + command.text + "' to read '" + command.expected + "', found " +
+                            Joined(texts),
+                        false};
+            }
+            break;
+        }
         case Kind::WaitUntilState:
         case Kind::WaitUntilPanel:
         case Kind::WaitUntilButton: {

@@ -14,10 +14,13 @@ struct ScriptCommand {
         Frames,
         Tap,
         Drag,
+        DragHandle,
+        DragObject,
         KeyBack,
         Screenshot,
         ExpectState,
         ExpectPanel,
+        ExpectText,
         WaitUntilState,
         WaitUntilPanel,
         WaitUntilButton,
@@ -29,9 +32,13 @@ struct ScriptCommand {
     int line = 0;
     float seconds = 0.0f;
     int frames = 0;
-    /// Tap target, screenshot file, expected state, panel id or address, button name, debug button label.
+    /// Tap or drag target, screenshot file, expected state, panel id or address, button name, debug button
+    /// label, pose handle name.
     std::string text;
-    /// Drag from and to, in window pixels from the top-left corner.
+    /// The text expect-text wants to read.
+    std::string expected;
+    /// Drag from and to, in window pixels from the top-left corner; for drag-object and drag-handle, to is
+    /// the offset.
     glm::vec2 from{0.0f};
     glm::vec2 to{0.0f};
 };
@@ -54,6 +61,9 @@ public:
     virtual float FrameSeconds() const = 0;
     /// Window pixels (top-left origin) of an object path or a shown button's name; false when not found.
     virtual bool FindTapPoint(const std::string& name, glm::vec2& point) = 0;
+    /// Window pixels (top-left origin) where the game camera shows the player's pose handle of this name;
+    /// false with the reason when there is no such active handle or it is off screen.
+    virtual bool FindHandlePoint(const std::string& name, glm::vec2& point, std::string& error) = 0;
     virtual void PointerDown(glm::vec2 point) = 0;
     virtual void PointerMove(glm::vec2 point) = 0;
     virtual void PointerUp(glm::vec2 point) = 0;
@@ -67,6 +77,9 @@ public:
     virtual std::string PanelAddress(const std::string& panelId) const = 0;
     /// The names of the buttons on shown panels that are active and interactable: those a tap presses now.
     virtual std::vector<std::string> ReadyButtons() const = 0;
+    /// What the active texts whose object path ends with this path ("Sublevels/Level/Text") read now, as a
+    /// player reads them (without style tags).
+    virtual std::vector<std::string> TextsAt(const std::string& path) const = 0;
     /// Presses the debug console's button with the label; false with the reason when there is none.
     virtual bool PressDebugButton(const std::string& label, std::string& error) = 0;
     virtual std::string Dump() const = 0;

@@ -322,10 +322,12 @@ HANDLES = ["LeftHandDummy", "RightHandDummy", "HeadDummy", "ChestDummy", "Center
 BODY_HANDLES = {"HeadDummy": [0.0, 1.72, 0.08], "ChestDummy": [0.0, 1.14, -0.04], "CenterDummy": [0.0, 0.59, -0.1]}
 # Hand handles of each wall's figure, in the body's own space (x to its left, y up); the wall cuts the figure's
 # outline out around them.
+# The hands of each pose lie inside the square the bodies' hand handles are clamped to on a bonus level
+# (1.05 +- 0.55 high, +-0.6 to the side), so every wall can be matched.
 WALL_POSES = {
-    "BonusWallArmsUp": ([-0.42, 1.9, 0.1], [0.42, 1.9, 0.1]),
-    "BonusWallWide": ([-0.72, 1.32, 0.05], [0.72, 1.32, 0.05]),
-    "BonusWallWave": ([-0.5, 1.85, 0.1], [0.62, 0.9, 0.12]),
+    "BonusWallArmsUp": ([-0.3, 1.5, 0.1], [0.3, 1.5, 0.1]),
+    "BonusWallWide": ([-0.55, 1.15, 0.05], [0.55, 1.15, 0.05]),
+    "BonusWallWave": ([-0.45, 1.5, 0.1], [0.55, 0.72, 0.12]),
 }
 START_POSE = ([-0.26, 0.82, 0.22], [0.26, 0.82, 0.22])
 WALL_CELL = 0.25
@@ -458,8 +460,9 @@ def track():
 
 
 def virtual_camera(name, oid, offset, look_offset, state, state_fields=None, follow=None, fov=50):
+    # The offsets place each camera; a group only gives the point it follows.
     camera = {"type": "VirtualCamera", "id": oid + "Vcam", "fields": {
-        "m_followOffset": offset, "m_followSpace": "World", "m_lookAtOffset": look_offset,
+        "m_followOffset": offset, "m_followSpace": "World", "m_lookAtOffset": look_offset, "m_groupFraming": "None",
         "m_followDamping": [0.35, 0.35, 0.35], "m_lookAtDamping": 0.2, "m_fieldOfView": fov}}
     if follow:
         camera["fields"].update({"m_follow": {"$ref": follow}, "m_lookAt": {"$ref": follow}})
@@ -489,9 +492,10 @@ def bonus_cameras():
                                {"state": "BonusPose", "camera": {"$ref": "poseStateVcam"}},
                                {"state": "Result", "camera": {"$ref": "resultStateVcam"}}]}}],
         "children": [
-            target_group("RunGroup", "runGroup"), target_group("ResultGroup", "resultGroup"),
-            virtual_camera("RunCamera", "runState", [-6.0, 3.6, 0.0], [3.0, 0.4, 0.0], "RunAnimationCameraState",
-                           {"m_targetGroup": {"$ref": "runGroupGroup"}, "m_enemyWeight": 0.0}, follow="runGroup"),
+            target_group("ResultGroup", "resultGroup"),
+            # The runner alone is followed (the bonus level has no second target to frame), off to the side
+            # so no wall stands between the camera and the fighter.
+            virtual_camera("RunCamera", "runState", [-4.5, 3.8, -3.6], [2.5, 0.6, 0.0], "BonusLevelPoseCameraState"),
             virtual_camera("PoseCamera", "poseState", [-5.2, 2.3, 0.0], [2.0, 1.1, 0.0],
                            "BonusLevelPoseCameraState", fov=55),
             virtual_camera("ResultCamera", "resultState", [3.8, 2.0, -2.6], [0.0, 0.9, 0.0], "ResultCameraState",

@@ -108,6 +108,15 @@ def silhouette(index):
     return frame
 
 
+def guide():
+    """The first level's guide: white words over their own dark shadow, so they read on sky and ground."""
+    words = "Drag the hands to pose\nyour fighter, then press <b>FIGHT!</b>"
+    shadow = text("Guide", rect((0.5, 0), (0.5, 0), (980, 160), (3, 597), (0.5, 0)), words, 48, "#2B3A67CC", "guide",
+                  active=False)
+    shadow["children"] = [text("Words", rect((0, 0), (1, 1), (0, 0), (-3, 3)), words, 48)]
+    return shadow
+
+
 def game_panel():
     # The offer's captions ride on the coin button, so they show only with it (and start hidden).
     continue_area = [
@@ -141,17 +150,18 @@ def game_panel():
         plate("Damaging Objects", rect((0, 0.5), (0, 0.5), (200, 200), (30, 300), (0, 0.5)), NAVY, "damaging",
               [{"name": "Preview", "id": "damagingimage", "transform": fill(14),
                 "components": [{"type": "RawImage", "fields": {"raycastTarget": False}}]}], active=False),
-        text("Guide", rect((0.5, 0.5), (0.5, 0.5), (900, 200), (0, -120)),
-             "Drag the hands to pose your fighter,\nthen press <b>FIGHT!</b>", 52, "#FFFFFF", "guide", active=False),
+        # The guide, the random and the power button sit in the row above the bottom one (the weapon choice,
+        # then the start button), clear of the fighter's handles in the middle of the screen.
+        guide(),
         embedded("combat/ui/WeaponsWidget.json", "Weapons Widget",
                  rect((0.5, 0), (0.5, 0), (1000, 360), (0, 200), (0.5, 0)), "root-weapons"),
         button("Start Button", "start", rect((0.5, 0), (0.5, 0), (560, 170), (0, 220), (0.5, 0)), GREEN,
                "<b>FIGHT!</b>", 84, widget=True, active=False),
-        button("Power Button", "power", rect((1, 0), (1, 0), (200, 200), (-40, 240), (1, 0)), YELLOW, "", active=False,
+        button("Power Button", "power", rect((1, 0), (1, 0), (200, 200), (-40, 600), (1, 0)), YELLOW, "", active=False,
                children=[text("Power", rect((0, 0.5), (1, 1), (0, 0)), "<b>POWER</b>", 40, "#2B3A67"),
                          text("Count", rect((0, 0), (1, 0.5), (0, 0)), "1", 56, "#2B3A67", "powerCount"),
-                         video_mark((0, 90))]),
-        button("Random Button", "random", rect((0, 0), (0, 0), (200, 200), (40, 240), (0, 0)), PINK,
+                         video_mark((150, -50))]),
+        button("Random Button", "random", rect((0, 0), (0, 0), (200, 200), (40, 600), (0, 0)), PINK,
                "<b>RANDOM</b>", 40, active=False, children=[video_mark((100, -60))]),
         gift,
         embedded("final/ui/CatapultPowerBar.json", "Catapult Bar",
@@ -192,12 +202,13 @@ def menu_panel():
                                                                          "blocksRaycasts": False}}]}
     children = [
         labels,
-        plate("Title Plate", rect((0.5, 1), (0.5, 1), (760, 170), (0, -300), (0.5, 1)), NAVY, None,
-              [text("Title", fill(), "<b>BLOCKBOUT</b>", 72)]),
-        embedded("levels/ui/ZonesWidget.json", "Zones", rect((0.5, 1), (0.5, 1), (1000, 170), (0, -520), (0.5, 1)),
+        # Kept in the top third, so the persons (and their name labels) stand clear of the plates.
+        plate("Title Plate", rect((0.5, 1), (0.5, 1), (540, 140), (0, -190), (0.5, 1)), NAVY, None,
+              [text("Title", fill(), "<b>BLOCKBOUT</b>", 68)]),
+        embedded("levels/ui/ZonesWidget.json", "Zones", rect((0.5, 1), (0.5, 1), (1000, 170), (0, -350), (0.5, 1)),
                  "zones"),
         embedded("levels/ui/SublevelsWidget.json", "Sublevels",
-                 rect((0.5, 1), (0.5, 1), (900, 130), (0, -730), (0.5, 1)), "sublevels"),
+                 rect((0.5, 1), (0.5, 1), (900, 130), (0, -540), (0.5, 1)), "sublevels"),
         shop,
         button("Settings Button", "settings", rect((0, 1), (0, 1), (140, 140), (40, -180), (0, 1)), NAVY, "<b>=</b>",
                80),

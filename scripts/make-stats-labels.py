@@ -19,15 +19,17 @@ FLAGS = sorted(name[:-4] for name in os.listdir(os.path.join(ROOT, "sprites", "f
 
 
 def label():
-    content = {"name": "Content", "id": "content", "transform": ui.rect((0.5, 0), (0.5, 0), (380, 96), (0, 0), (0.5, 0)),
+    content = {"name": "Content", "id": "content", "transform": ui.rect((0.5, 0), (0.5, 0), (340, 84), (0, 0), (0.5, 0)),
                "children": [
                    ui.plate("Plate", ui.fill(), ui.NAVY, children=[
-                       {"name": "Flag", "id": "flag", "transform": ui.rect((0, 0.5), (0, 0.5), (72, 48), (18, 0), (0, 0.5)),
+                       # The name keeps the middle; the flag rides on the plate's left end, so a name without
+                       # a flag (the player's) still sits centred.
+                       ui.text("Nickname", ui.rect((0, 0), (1, 1), (-110, 0)), "", 46, "#FFFFFF", "nickname"),
+                       {"name": "Flag", "id": "flag", "transform": ui.rect((0, 0.5), (0, 0.5), (72, 48), (0, 0)),
                         "components": [{"type": "Image", "fields": {"sprite": "Sprites/Flags/" + FLAGS[0],
-                                                                    "raycastTarget": False}}]},
-                       ui.text("Nickname", ui.rect((0, 0), (1, 1), (-116, 0), (50, 0)), "", 46, "#FFFFFF", "nickname")])]}
+                                                                    "raycastTarget": False}}]}])]}
     fields = {"m_contentRectTransform": {"$ref": "content"}, "m_nicknameText": {"$ref": "nickname"},
-              "m_playerViewportPositionZ": 9.0, "m_flagImage": {"$ref": "flag"},
+              "m_playerViewportPositionZ": 16.0, "m_flagImage": {"$ref": "flag"},
               "m_flagSprites": ["Sprites/Flags/" + code for code in FLAGS],
               "m_uiStatsMessageTemplate": {"$asset": "UI/StatsMessage"}, "m_smoothTargetLocalPositionTime": 0.01}
     return {"root": {"name": "StatsLabel", "transform": ui.rect((0.5, 0.5), (0.5, 0.5), (0, 0)),

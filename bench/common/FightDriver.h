@@ -26,9 +26,10 @@ inline std::filesystem::path Content() {
 }
 inline constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-inline double ProcessCpuSeconds() {
+/// CPU seconds of the whole process (every thread, the job workers' waiting included) or of this thread.
+inline double CpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -109,8 +110,7 @@ public:
             if (Level()->Enemies().size() >= enemies) {
                 return true;
             }
-            if (!m_runner->PressDebugButton("CompleteLevel", error) || !Tap("NextButton") ||
-                !Tap("Start Button")) {
+            if (!CompleteLevel(error) || !Tap("NoThanksButton") || !Tap("Start Button")) {
                 error = "could not skip level " + std::to_string(level + 1) + ": " + error;
                 return false;
             }
@@ -120,6 +120,20 @@ public:
     }
 
 private:
+    /// Completes the shown sub-level from the debug console until the level's result offers its coins.
+    bool CompleteLevel(std::string& error) {
+        for (int subLevel = 0; subLevel < 5; ++subLevel) {
+            if (!m_runner->PressDebugButton("CompleteLevel", error)) {
+                return false;
+            }
+            if (RunUntil([&] { return Ready("NoThanksButton"); }, 600)) {
+                return true;
+            }
+        }
+        error = "no result after five sub-levels";
+        return false;
+    }
+
     std::filesystem::path m_dataDir = std::filesystem::temp_directory_path() / "blockbout-bench-fight";
     std::unique_ptr<app::GameRunner> m_runner;
 };

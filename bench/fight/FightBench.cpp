@@ -7,14 +7,15 @@
 
 namespace {
 
+using benchfight::CpuSeconds;
 using benchfight::FightDriver;
 using benchfight::kFrameSeconds;
-using benchfight::ProcessCpuSeconds;
 
 /// A whole fight sub-level with two enemies, from the weapon choice to the result: the enemies have
 /// posed, the player picks a set, presses FIGHT, runs, strikes in slow motion, the bodies burst and the
 /// result comes. Reports how much faster than real time it runs and the CPU time of its fight frames
-/// (from the push to the result, two enemies and the player on screen).
+/// (from the push to the result, two enemies and the player on screen): of the whole process, and of the
+/// main thread alone (the job workers' spinning is not work of the frame).
 void BM_WholeFightSubLevel(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
@@ -29,15 +30,18 @@ void BM_WholeFightSubLevel(benchmark::State& state) {
         int frames = 0;
         int fightFrames = 0;
         double fightCpu = 0.0;
+        double fightThreadCpu = 0.0;
         double worstFrame = 0.0;
         const bool chosen = driver.Tap("WeaponButton0") && driver.Tap("Start Button");
         frames += 4;
         using GameState = game::AbstractCustomLevelInfo::GameState;
         const engine::Handle<game::FightLevelInfo> fight(level);
         while (chosen && fight && fight->IsGameState().Value() == GameState::nothing && frames < 60 * 60) {
-            const double before = ProcessCpuSeconds();
+            const double before = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            const double threadBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             driver.Runner().RunFrames(1);
-            const double spent = ProcessCpuSeconds() - before;
+            const double spent = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before;
+            fightThreadCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
             ++frames;
             ++fightFrames;
             fightCpu += spent;
@@ -59,6 +63,7 @@ void BM_WholeFightSubLevel(benchmark::State& state) {
         state.counters["times_real_time"] = played / wall;
         state.counters["fight_frames"] = fightFrames;
         state.counters["fight_frame_cpu_ms"] = 1000.0 * fightCpu / std::max(1, fightFrames);
+        state.counters["fight_frame_main_thread_ms"] = 1000.0 * fightThreadCpu / std::max(1, fightFrames);
         state.counters["worst_frame_cpu_ms"] = 1000.0 * worstFrame;
         state.counters["won"] = fight->IsGameState().Value() == GameState::win ? 1.0 : 0.0;
     }

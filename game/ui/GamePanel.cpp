@@ -152,7 +152,7 @@ void GamePanel::SetPowerPopCount(int value) {
 void GamePanel::OnEnable() {
     UIPanel::OnEnable();
     const int level = CurrentLevelIndex();
-    SetActive(m_randomButton, level > 1);
+    SetActive(m_randomButton, level > 1 && !IsBonusLevel());
     if (level > 0) {
         CheckAdReady("dj_mfzs", m_randomButton);
     }
@@ -187,11 +187,19 @@ void GamePanel::Initialize(std::shared_ptr<ui::UIPanelData> data) {
     HideButtonWidget(m_continueButtonWidget);
     SetActive(m_powerButton, false);
     SetActive(m_coinButton, false);
+    // The weapon row waits hidden for the player's turn to pose; a bonus level never offers it.
+    SetActive(m_weaponsWidget, false);
     if (IsBonusLevel()) {
+        SetActive(m_randomButton, false);
         OnStartButtonClick();
         return;
     }
     HideCatapultBar();
+    // The choice waits, off, until the enemies have posed (ShowWeaponsWidget).
+    if (WeaponsWidget* weapons = m_weaponsWidget.Get()) {
+        weapons->HideWidget(true);
+        weapons->GetGameObject().SetActive(false);
+    }
     if (m_startButton) {
         m_startListener = m_startButton->AddListener([this] { OnStartButtonClick(); });
     }
@@ -282,6 +290,7 @@ void GamePanel::HideSilhouettes() {
 
 void GamePanel::ShowWeaponsWidget() {
     if (WeaponsWidget* weapons = m_weaponsWidget.Get()) {
+        weapons->GetGameObject().SetActive(true);
         weapons->ShowWidget(nullptr, false);
         if (m_weaponSelectedListener == 0) {
             m_weaponSelectedListener = weapons->EventWeaponSelected.Add(
@@ -326,7 +335,9 @@ void GamePanel::OnWeaponSelected(const std::shared_ptr<WeaponSetShopItemConfig>&
     if (WeaponsWidget* weapons = m_weaponsWidget.Get()) {
         weapons->EventWeaponSelected.Remove(m_weaponSelectedListener);
         m_weaponSelectedListener = 0;
+        // The row has no animation of its own: hidden is off.
         weapons->HideWidget(false);
+        weapons->GetGameObject().SetActive(false);
     }
     SetMarkersShown(true);
     if (m_startButton) {

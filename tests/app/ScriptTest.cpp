@@ -27,6 +27,11 @@ public:
         point = {10, 20};
         return name == "Start Button";
     }
+    bool FindHandlePoint(const std::string& name, glm::vec2& point, std::string& error) override {
+        point = {100, 200};
+        error = "no handle '" + name + "'";
+        return name == "LeftHandDummy";
+    }
     void PointerDown(glm::vec2 p) override { calls.push_back("down " + Text(p)); }
     void PointerMove(glm::vec2 p) override { calls.push_back("move " + Text(p)); }
     void PointerUp(glm::vec2 p) override { calls.push_back("up " + Text(p)); }
@@ -39,6 +44,10 @@ public:
     std::vector<std::string> ShownPanels() const override { return panels; }
     std::string PanelAddress(const std::string& id) const override {
         return id == "d4876a922262b4097803be66e6f555fa" ? "UI/MenuPanel" : "";
+    }
+    std::vector<std::string> TextsAt(const std::string& path) const override {
+        return path == "Sublevels/Level/Text" ? std::vector<std::string>{"LEVEL 3"}
+                                              : std::vector<std::string>{};
     }
     std::vector<std::string> ReadyButtons() const override {
         return buttonAfter >= 0 && frames >= buttonAfter ? std::vector<std::string>{"Start Button"}
@@ -86,6 +95,28 @@ TEST(ScriptTest, DrivesInputAndFramesLikeAPlayer) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"down 10,20", "up 10,20", "down 0,0", "move 10,0",
                                                     "move 20,0", "up 20,0", "back", "shot out.png"}));
     EXPECT_EQ(host.frames, 3 + 2 + 4 + 1) << "quit stops before the last line";
+}
+
+TEST(ScriptTest, DragObjectPressesWhereTheNamedObjectIsAndMovesByTheOffset) {
+    FakeHost host;
+    EXPECT_EQ(RunText("drag-object Start Button 20 -10 0.2\n", host).exitCode, 0);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"down 10,20", "move 20,15", "move 30,10", "up 30,10"}));
+    EXPECT_EQ(host.frames, 4);
+    EXPECT_EQ(RunText("drag-object Hand 1 1 0.1\n", host).message,
+              "t.script:1: drag-object: nothing named 'Hand' is shown");
+}
+
+TEST(ScriptTest, AHandleDragStartsWhereTheHandleIsShownAndMovesByTheOffset) {
+    FakeHost host;
+    app::ScriptOutcome outcome = RunText("drag-handle LeftHandDummy 20 -40 0.2\n", host);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"down 100,200", "move 110,180", "move 120,160", "up 120,160"}));
+    EXPECT_EQ(host.frames, 4);
+
+    outcome = RunText("drag-handle Tail 1 1 0.1\n", host);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.message, "t.script:1: drag-handle: no handle 'Tail'");
 }
 
 TEST(ScriptTest, FailedExpectsSayWhatWasExpectedAndFound) {
@@ -138,6 +169,15 @@ TEST(ScriptTest, PanelsAreNamedByIdOrAddressAndButtonWaitsLastUntilATapWouldPres
               "t.script:1: expected panel 'UI/GamePanel' shown, found UI/MenuPanel");
 }
 
+TEST(ScriptTest, ExpectTextReadsWhatThePlayerSeesAtAPath) {
+    FakeHost host;
+    EXPECT_EQ(RunText("expect-text Sublevels/Level/Text = LEVEL 3\n", host).exitCode, 0);
+    EXPECT_EQ(RunText("expect-text Sublevels/Level/Text = LEVEL 4\n", host).message,
+              "t.script:1: expected 'Sublevels/Level/Text' to read 'LEVEL 4', found LEVEL 3");
+    EXPECT_EQ(RunText("expect-text Coins/Value = 10\n", host).message,
+              "t.script:1: expected 'Coins/Value' to read '10', found (none)");
+}
+
 TEST(ScriptTest, DebugPressesAConsoleButtonByItsLabel) {
     FakeHost host;
     EXPECT_EQ(RunText("debug CompleteLevel\n", host).exitCode, 0);
@@ -154,12 +194,16 @@ TEST(ScriptTest, ParseErrorsNameTheLine) {
         {"wait soon\n", "t.script:1: bad seconds 'soon'"},
         {"drag 1 2 3\n", "t.script:1: usage: drag X1 Y1 X2 Y2 SECONDS"},
         {"key home\n", "t.script:1: usage: key back"},
+        {"drag-object Hand 1 2\n", "t.script:1: usage: drag-object NAME DX DY SECONDS"},
+        {"drag-object Hand 1 up 0.2\n", "t.script:1: bad drag numbers"},
         {"tap\n", "t.script:1: usage: tap NAME"},
         {"dump now\n", "t.script:1: usage: dump"},
         {"wait-until-state Menu\n", "t.script:1: usage: wait-until-state NAME SECONDS"},
         {"wait-until-panel abc soon\n", "t.script:1: bad seconds 'soon'"},
         {"wait-until-button Start\n", "t.script:1: usage: wait-until-button NAME SECONDS"},
         {"debug\n", "t.script:1: usage: debug LABEL"},
+        {"drag-handle LeftHandDummy 10\n", "t.script:1: usage: drag-handle NAME DX DY SECONDS"},
+        {"expect-text Coins/Value 10\n", "t.script:1: usage: expect-text PATH = TEXT"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_EQ(app::ParseScript(text, "t.script").error, error);

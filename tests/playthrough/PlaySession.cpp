@@ -1,6 +1,5 @@
 #include "tests/playthrough/PlaySession.h"
 
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/store/DeviceStore.h"
 
@@ -71,10 +70,6 @@ std::vector<std::string> PlaySession::Events(const std::string& name) const {
     return events;
 }
 
-double PlaySession::SimulatedSeconds() const {
-    return const_cast<app::GameRunner&>(m_runner).Engine().GetTime().RealtimeSinceStart();
-}
-
 void PlaySession::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         m_runner.RunFrames(1);
@@ -124,17 +119,6 @@ SavedProgress ReadSavedProgress(const std::filesystem::path& dataDir) {
         }
     }
     return progress;
-}
-
-bool SaveLevelToPlay(const std::filesystem::path& dataDir, int levelIndex) {
-    const auto store = engine::DeviceStore::Open(dataDir);
-    nlohmann::json profile = nlohmann::json::parse(store->GetString(kProfileKey), nullptr, false);
-    if (!profile.is_object()) {
-        return false;
-    }
-    profile["CurrentLevelIndex"]["Value"] = levelIndex;
-    profile["CurrentSubLevel"]["Value"] = 0;
-    return store->SetString(kProfileKey, profile.dump(2));
 }
 
 } // namespace playthrough

@@ -38,14 +38,14 @@ public:
     /// The events of this name only.
     std::vector<std::string> Events(const std::string& name) const;
     const std::vector<std::string>& Errors() const { return m_errors; }
-    /// Game time played so far, in seconds of the fixed step.
-    double SimulatedSeconds() const;
-    app::GameRunner& Runner() { return m_runner; }
 
     void RunFrames(int frames) override;
     float FrameSeconds() const override { return m_runner.FrameSeconds(); }
     bool FindTapPoint(const std::string& name, glm::vec2& point) override {
         return m_runner.FindTapPoint(name, point);
+    }
+    bool FindHandlePoint(const std::string& name, glm::vec2& point, std::string& error) override {
+        return m_runner.FindHandlePoint(name, point, error);
     }
     void PointerDown(glm::vec2 point) override { m_runner.PointerDown(point); }
     void PointerMove(glm::vec2 point) override { m_runner.PointerMove(point); }
@@ -60,6 +60,9 @@ public:
         return m_runner.PanelAddress(panelId);
     }
     std::vector<std::string> ReadyButtons() const override { return m_runner.ReadyButtons(); }
+    std::vector<std::string> TextsAt(const std::string& path) const override {
+        return m_runner.TextsAt(path);
+    }
     bool PressDebugButton(const std::string& label, std::string& error) override {
         return m_runner.PressDebugButton(label, error);
     }
@@ -92,9 +95,5 @@ struct SavedProgress {
 
 /// Reads the profile saved in the data folder; the defaults above when there is none.
 SavedProgress ReadSavedProgress(const std::filesystem::path& dataDir);
-
-/// Saves the level index (and its number) the next start plays, over a profile of an earlier start, as
-/// reaching that level by playing would leave it.
-bool SaveLevelToPlay(const std::filesystem::path& dataDir, int levelIndex);
 
 } // namespace playthrough

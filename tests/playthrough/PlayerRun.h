@@ -15,9 +15,14 @@
 // scripts, the run lists that name them, and the options the game is started with.
 namespace playthrough {
 
+/// The repository: the folder of the shipped content (which the application names) holds it.
+inline std::filesystem::path SourceFolder() {
+    return std::filesystem::path(BLOCKBOUT_DEFAULT_CONTENT_DIR).parent_path();
+}
+
 /// The folder of the player scripts and of the run lists.
 inline std::filesystem::path ScriptFolder() {
-    return std::filesystem::path(__FILE__).parent_path() / "scripts";
+    return SourceFolder() / "tests" / "playthrough" / "scripts";
 }
 
 /// The file's text; empty when it cannot be read.
@@ -65,7 +70,7 @@ inline app::Options PlayerOptions(const std::filesystem::path& dataDir) {
     options.fixedDt = 0.02f;
     options.seed = 21;
     options.offline = true;
-    options.contentDir = (ScriptFolder().parent_path().parent_path().parent_path() / "content").string();
+    options.contentDir = BLOCKBOUT_DEFAULT_CONTENT_DIR;
     options.dataDir = dataDir.string();
     return options;
 }

@@ -96,6 +96,13 @@ engine::Routine DummyController::InitRoutine() {
     if (OwnerIsPlayer()) {
         SubscribePlayerSignals();
     }
+    // A bonus level pushes as it starts, often before a body loaded for it is ready: the clamp is set
+    // up here too, or it would stay in the fight plane around the world's origin.
+    if (m_movePlane == EMovePlane::Bonus) {
+        if (AbstractClamp* clamp = m_clamp.Get()) {
+            clamp->Setup(PlayerBodyPosition(), m_movePlane);
+        }
+    }
     m_isInited = true;
 }
 

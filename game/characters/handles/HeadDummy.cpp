@@ -77,6 +77,16 @@ void HeadDummy::OnPoseStateChanged(bool isPoseState) {
     }
 }
 
+void HeadDummy::OnAnimatorInited() {
+    DummyController::OnAnimatorInited();
+    if (!m_boneTransform) {
+        return;
+    }
+    CalculateLookPosition();
+    m_targetLookPosition = m_lookPosition;
+    m_targetLookPositionOffset = m_lookPosition - OwnPosition();
+}
+
 void HeadDummy::OnSelect(bool isSelect) {
     DummyController::OnSelect(isSelect);
     if (!isSelect) {

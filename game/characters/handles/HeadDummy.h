@@ -14,6 +14,9 @@ public:
     void SetLookPosition(const glm::vec3& position, engine::Animator* animator);
     void ActionWithAnimator(engine::Animator& animator) override;
     void OnPoseStateChanged(bool isPoseState) override;
+    /// Starts the look ahead of the face: until the weight first reaches 1 the head looks at its kept
+    /// offset, and the handle itself stands above the head.
+    void OnAnimatorInited() override;
     /// The base; a release measures the offset again.
     void OnSelect(bool isSelect) override;
     void OnMoveAnimatedComplete() override;

@@ -190,7 +190,9 @@ void StatsManager::Dispose() {
 
 void StatsManager::OnDestroy() {
     Dispose();
-    m_uiStatsLoadHandler.Release();
+    if (m_uiStatsLoadHandler.IsValid()) {
+        m_uiStatsLoadHandler.Release();
+    }
 }
 
 } // namespace game

@@ -74,13 +74,14 @@ std::string UIStatsController::FlagSprite(const std::string& countryCode) const 
 }
 
 glm::vec2 UIStatsController::TargetLocalPosition(const glm::vec3& viewport) const {
+    // A canvas lies in the screen's pixels whatever camera draws it: the viewport point becomes the pixel
+    // of the UI camera's screen (of the character's own camera without one).
     const engine::Camera* uiCamera = m_cachedParentCamera.Get();
-    // An overlay canvas has no camera: its world space is the screen's pixels.
     glm::vec3 world(0.0f);
     if (uiCamera != nullptr) {
-        world = uiCamera->ViewportToWorldPoint(viewport);
+        world = glm::vec3(glm::vec2(viewport) * uiCamera->PixelSize(), 0.0f);
     } else if (m_cachedStats != nullptr) {
-        world = m_cachedStats->GetScreenPosition();
+        world = glm::vec3(glm::vec2(m_cachedStats->GetScreenPosition()), 0.0f);
     }
     const engine::Transform* parent = GetTransform().Parent();
     return glm::vec2(parent != nullptr ? parent->InverseTransformPoint(world) : world);

@@ -76,6 +76,25 @@ TEST_F(DummyControllerTest, ADragKeepsTheDepthOfItsPlaneAndStaysInsideTheClamp) 
     }
 }
 
+TEST_F(DummyControllerTest, ABonusHandleReadyAfterThePushIsClampedAroundItsBodyAndKeepsItsDepth) {
+    // A bonus level's run starts at once, before a body loaded at the level's start has its handles ready:
+    // the push that sets the clamps up is over when they subscribe.
+    rig.body->GetTransform().SetPosition({6.0f, 0.0f, 2.0f});
+    auto* clamp = hand->GetGameObject().AddComponent<SquareClamp>();
+    clamp->m_OzBonusClamp = 0.5f;
+    clamp->m_OyBonusClamp = 0.25f;
+    clamp->m_centerBonusOffset = {0.0f, 1.0f};
+    hand->m_clamp = clamp;
+    const glm::vec3 start = At();
+    hand->Init(EMovePlane::Bonus);
+    engine.Run(3);
+    ASSERT_TRUE(hand->IsInited());
+    hand->Move({0.0f, 9.0f, 9.0f});
+    EXPECT_NEAR(At().x, start.x, 1e-5f) << "a drag in the wall's plane never changes the depth";
+    EXPECT_NEAR(At().y, 1.25f, 1e-5f);
+    EXPECT_NEAR(At().z, 2.5f, 1e-5f) << "clamped around the body, not around the world's origin";
+}
+
 TEST_F(DummyControllerTest, AHandleReleasedNearItsRestPointStaysAndFromFarAwayReturnsOverTheReturnDuration) {
     hand->Init(EMovePlane::Fight);
     engine.Step();

@@ -140,6 +140,25 @@ TEST_F(PoseHandleKindsTest, ATranslateLimbHandleSitsOnItsBoneWhileBonesAreFollow
     }
 }
 
+TEST_F(PoseHandleKindsTest, WhileTheWeightRampsInTheHeadLooksAheadNotUpAtItsHandle) {
+    // The handle straight above the head, as on the game's bodies; an enemy's weight ramps from 0.
+    auto* head = rig.AddHandle<HeadDummy>("HeadDummy", HumanBodyBones::Head, {0.0f, 0.3f, 0.0f});
+    head->m_partType = EPartType::head;
+    rig.controller->m_ikWeight = 0.0f;
+    head->Init(EMovePlane::Fight);
+    engine.Step();
+    engine.Step();
+    rig.controller->m_ikWeight = 0.5f;
+    engine.Step();
+    const glm::vec3 bone = head->Position();
+    const glm::vec3 look = head->TargetLookPosition() - bone;
+    EXPECT_NEAR(look.y, 0.0f, 1e-4f) << "level with the head";
+    EXPECT_NEAR(glm::length(look), 1.0f, 1e-4f) << "one unit ahead";
+    rig.controller->m_ikWeight = 1.0f;
+    engine.Step();
+    EXPECT_LT(glm::distance(head->TargetLookPosition(), bone + look), 1e-4f) << "no jump at full weight";
+}
+
 TEST_F(PoseHandleKindsTest, TheHeadLooksAtItsKeptOffsetWhileTheWeightIsBelowOneOrTheCentreIsHeld) {
     auto* head = rig.AddHandle<HeadDummy>("HeadDummy", HumanBodyBones::Head, {0.0f, 0.3f, -0.2f});
     head->m_partType = EPartType::head;

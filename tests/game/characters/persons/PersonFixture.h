@@ -179,7 +179,6 @@ protected:
     std::shared_ptr<engine::Platform> m_platform = std::make_shared<engine::Platform>();
     std::vector<game::PersonBase*> killed;
 
-private:
     static nlohmann::json Entry(const std::string& address, const std::string& type,
                                 const std::string& file) {
         return engine::testing::ContentFixture::Entry(address, type, file);
@@ -215,6 +214,7 @@ private:
                "emission": {"enabled": true, "rateOverTime": 0, "bursts": [{"time": 0, "minCount": 10, "maxCount": 10}]}}}]}]}})");
     }
 
+private:
     /// A hand item of the component type, held as the game's are: a kinematic body with a trigger blade.
     static nlohmann::json HandItem(const std::string& name, const std::string& type) {
         return {

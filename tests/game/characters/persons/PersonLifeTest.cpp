@@ -1,10 +1,13 @@
 #include "tests/game/characters/persons/PersonFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/FindObjects.h"
+#include "game/characters/CountryCodes.h"
 #include "game/characters/Enemy.h"
 #include "game/characters/PersonConfig.h"
 #include "game/characters/PersonMovement.h"
@@ -117,6 +120,44 @@ TEST_F(PersonLifeTest, AWinnerDancesTurnsAndLetsItsPoseGoAfterTheFinishDelay) {
     EXPECT_LT(Weight(*enemy), 1.0f);
     Frames(12);
     EXPECT_EQ(Weight(*enemy), 0.0f);
+}
+
+TEST_F(PersonLifeTest, AnIdleFighterPlaysAnIdleActionFiveToTenSecondsIntoEachIdle) {
+    Enemy* enemy = MovingEnemy({0.0f, 0.0f, 0.0f});
+    // The test body is no humanoid, so it has no IK pass and its IK controller would step the graph a
+    // second time each frame; only the animator's own clock runs here.
+    enemy->PersonMesh()->Controller()->SetEnabled(false);
+    Frames(2);
+    const engine::Animator& animator = *enemy->PersonMesh()->Animator();
+    ASSERT_EQ(animator.GetCurrentStateInfo(0).name, "idle");
+    std::vector<float> actions;
+    std::string last = "idle";
+    for (int frame = 1; frame <= 60 * 30; ++frame) {
+        Frames(1);
+        const std::string now = animator.GetCurrentStateInfo(0).name;
+        if (now == "idle_action" && last != now) {
+            actions.push_back(static_cast<float>(frame) / 60.0f);
+        }
+        last = now;
+    }
+    // One action per stay in idle: the first 5 to 10 s in, each later one 5 to 10 s after the last
+    // action (2 s long, 0.3 s of blend) handed back to idle.
+    ASSERT_GE(actions.size(), 2u);
+    EXPECT_GE(actions[0], 5.0f);
+    EXPECT_LE(actions[0], 10.1f);
+    for (std::size_t i = 1; i < actions.size(); ++i) {
+        EXPECT_GE(actions[i] - actions[i - 1], 7.0f);
+        EXPECT_LE(actions[i] - actions[i - 1], 12.5f);
+    }
+}
+
+TEST_F(PersonLifeTest, AFightersCountryIsDrawnOnceFromTheLabelsCodes) {
+    Enemy* enemy = MovingEnemy({0.0f, 0.0f, 0.0f});
+    const std::string code = enemy->GetCountryCode();
+    EXPECT_NE(std::find(COUNTRY_CODES.begin(), COUNTRY_CODES.end(), code), COUNTRY_CODES.end()) << code;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(enemy->GetCountryCode(), code);
+    }
 }
 
 TEST_F(PersonLifeTest, AnEnemyTakesItsPoseWithTheWeightRampingInAfterItBecomesActive) {

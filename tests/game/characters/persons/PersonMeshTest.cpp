@@ -1,9 +1,11 @@
 #include "tests/game/characters/persons/PersonFixture.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Layers.h"
 #include "engine/math/Rotation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -216,6 +218,73 @@ TEST_F(PersonMeshTest, AThrownBodyFliesLimpAndComesBackWholeForARetry) {
     body->ReleaseMesh(true, false);
     EXPECT_TRUE(body->IsReleased());
     EXPECT_NE(voxels.VoxelList().front()->Body(), nullptr);
+}
+
+TEST_F(PersonMeshTest, DecorationsFallOffOnDeathAndAreBackInPlaceForARetry) {
+    // The test body with a hat on its arm and a cape: a small box of a mesh on the arm's bone.
+    nlohmann::json body = Body();
+    nlohmann::json& arm = body["root"]["children"][0]["children"][0];
+    arm["children"].push_back({{"name", "Hat"},
+                               {"transform", {{"position", {0, 1.1, 0}}}},
+                               {"components",
+                                {{{"type", "Rigidbody"}, {"id", "hat"}},
+                                 {{"type", "BoxCollider"}, {"fields", {{"size", {0.2, 0.1, 0.2}}}}}}}});
+    body["root"]["children"].push_back(
+        {{"name", "Cape"},
+         {"components",
+          {{{"type", "SkinnedMeshRenderer"},
+            {"id", "cape"},
+            {"fields",
+             {{"mesh", {{"$asset", "Meshes/Cape"}}}, {"materials", {{{"shader", "Lit/VertexColor"}}}}}}}}}});
+    nlohmann::json& fields = body["root"]["components"][2]["fields"];
+    fields["m_decorationRigidbodies"] = {{{"$ref", "hat"}}};
+    fields["m_decorationSkinnedMeshRenderers"] = {{{"$ref", "cape"}}};
+    nlohmann::json corners = nlohmann::json::array();
+    nlohmann::json weights = nlohmann::json::array();
+    for (int i = 0; i < 8; ++i) {
+        corners.push_back({(i & 1) != 0 ? 0.1 : -0.1, (i & 2) != 0 ? 1.6 : 1.2, (i & 4) != 0 ? 0.1 : -0.1});
+        weights.push_back({{1, 1.0f}});
+    }
+    m_content.WriteJson("decorated.json", body);
+    m_content.WriteJson("cape.json",
+                        {{"vertices", corners},
+                         {"bones", {{{"name", "Root"}}, {{"name", "Arm"}, {"bindPose", ArmBind()}}}},
+                         {"weights", weights}});
+    OpenContent(StripMesh(10, true), {Entry("Bodies/Decorated", "Template", "decorated.json"),
+                                      Entry("Meshes/Cape", "SkinnedMesh", "cape.json")});
+    const auto load = m_assets->LoadAssetAsync<engine::ObjectTemplate>("Bodies/Decorated");
+    m_assets->Poll();
+    ASSERT_TRUE(load.IsDone() && load.Result());
+    engine::GameObject* object = engine::InstantiateTemplate(*m_container, *load.Result());
+    Frames(4);
+    PersonMesh* decorated = object->GetComponent<PersonMesh>();
+    engine::Transform* armBone = object->GetTransform().Find("Root/Arm");
+    engine::Rigidbody* hat = armBone->Find("Hat")->GetComponent<engine::Rigidbody>();
+    auto* cape = object->GetTransform().Find("Cape")->GetComponent<engine::SkinnedMeshRenderer>();
+    EXPECT_TRUE(hat->IsKinematic()) << "worn until the death";
+
+    decorated->ReleaseMesh(true, false);
+    EXPECT_EQ(hat->GetTransform().Parent(), nullptr);
+    EXPECT_FALSE(hat->IsKinematic());
+    EXPECT_TRUE(hat->UseGravity());
+    EXPECT_FALSE(cape->Enabled()) << "the cape is swapped for a physical copy";
+    engine::GameObject* copy = engine::GameObject::Find("Cape_generated_mesh");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Layer(), engine::Layers::NameToLayer("Voxel"));
+    ASSERT_NE(copy->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_NE(copy->GetComponent<engine::MeshCollider>(), nullptr);
+    EXPECT_NEAR(copy->GetTransform().Position().y, cape->GetTransform().Position().y, 1e-4f);
+    const float worn = hat->GetTransform().Position().y;
+    Frames(20);
+    EXPECT_LT(hat->GetTransform().Position().y, worn - 0.1f) << "the hat falls";
+
+    decorated->SwitchToCatapultState();
+    Frames(1);
+    EXPECT_EQ(hat->GetTransform().Parent(), armBone);
+    EXPECT_NEAR(glm::distance(hat->GetTransform().LocalPosition(), glm::vec3(0.0f, 1.1f, 0.0f)), 0.0f, 1e-5f);
+    EXPECT_TRUE(hat->IsKinematic());
+    EXPECT_TRUE(cape->Enabled());
+    EXPECT_EQ(engine::GameObject::Find("Cape_generated_mesh"), nullptr);
 }
 
 TEST_F(PersonMeshTest, APreviewBodyMovesToTheUiLayerWithEverythingItHolds) {

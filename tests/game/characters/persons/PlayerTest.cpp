@@ -86,6 +86,8 @@ TEST_F(PlayerTest, ThePlayerWearsTheEquippedSkinAndRebuildsItsBodyOnEveryEquip) 
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetTransform().Parent(), &player->GetTransform());
     EXPECT_EQ(first->Controller()->IKWeight(), 0.0f) << "a sub-level starts unposed";
+    EXPECT_EQ(player->GetCountryCode(), "default");
+    EXPECT_EQ(player->Nickname(), "you");
     const engine::Handle<PersonMesh> old(first);
 
     m_data.GetUser()->EquipItem(Skin("ninja"));
