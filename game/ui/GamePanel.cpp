@@ -152,7 +152,7 @@ void GamePanel::SetPowerPopCount(int value) {
 void GamePanel::OnEnable() {
     UIPanel::OnEnable();
     const int level = CurrentLevelIndex();
-    SetActive(m_randomButton, level > 1);
+    SetActive(m_randomButton, level > 1 && !IsBonusLevel());
     if (level > 0) {
         CheckAdReady("dj_mfzs", m_randomButton);
     }
@@ -187,7 +187,10 @@ void GamePanel::Initialize(std::shared_ptr<ui::UIPanelData> data) {
     HideButtonWidget(m_continueButtonWidget);
     SetActive(m_powerButton, false);
     SetActive(m_coinButton, false);
+    // The weapon row waits hidden for the player's turn to pose; a bonus level never offers it.
+    SetActive(m_weaponsWidget, false);
     if (IsBonusLevel()) {
+        SetActive(m_randomButton, false);
         OnStartButtonClick();
         return;
     }

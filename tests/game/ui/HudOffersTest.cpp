@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -9,8 +10,12 @@
 #include "framework/analytics/IAnalytics.h"
 #include "framework/gamedata/GameDataModel.h"
 #include "framework/profile/User.h"
+#include "game/cameras/CamerasManager.h"
+#include "game/cameras/SilhouetteCamerasManager.h"
+#include "game/combat/WeaponsWidget.h"
 #include "game/loop/GameSignals.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/SilhouetteWidget.h"
 #include "publisher/adapter/TQZXManager.h"
 #include "tests/framework/ads/RecordingAnalytics.h"
 #include "tests/support/framework/DataContainer.h"
@@ -35,6 +40,18 @@ protected:
         m_container->Bind<framework::IAnalytics>().FromInstance(m_analytics);
         m_container->Bind<framework::IAds>().FromInstance(m_ads);
         m_container->Bind<engine::SignalBus>().FromInstance(m_bus);
+        // Two enemy preview cameras, the second one switched off.
+        engine::GameObject* cameras = engine::GameObject::Create("Cameras");
+        auto* manager = cameras->AddComponent<CamerasManager>();
+        manager->m_silhouetteCamerasManager = cameras->AddComponent<SilhouetteCamerasManager>();
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* preview = engine::GameObject::Create("Preview", &cameras->GetTransform());
+            manager->m_silhouetteCamerasManager->m_enemySilhouetteCameras.emplace_back(
+                preview->AddComponent<engine::Camera>());
+            preview->SetActive(i == 0);
+        }
+        m_container->Bind<CamerasManager>().FromInstance(
+            std::shared_ptr<CamerasManager>(std::shared_ptr<CamerasManager>(), manager));
         m_container->FinishInstall();
         m_bus->DeclareSignal<PushSignal>().WithId(GameSignals::OnPush);
         m_bus->DeclareSignal<NearWallSignal>().WithId(GameSignals::OnNearWall).OptionalSubscriber();
@@ -55,6 +72,13 @@ protected:
         m_panel->m_startButton = Widget("Start", object);
         m_panel->m_continueButtonWidget = Widget("Continue", object);
         m_panel->m_coinButton = Child("Coin", object)->AddComponent<engine::Button>();
+        m_panel->m_weaponsWidget = Child("Weapons", object)->AddComponent<WeaponsWidget>();
+        m_panel->m_weaponsWidget->InjectDependencies(*m_container);
+        for (int i = 0; i < 3; ++i) {
+            auto* widget = Child("Silhouette", object)->AddComponent<SilhouetteWidget>();
+            widget->InjectDependencies(*m_container);
+            m_panel->m_enemySilhouetteWidgets.emplace_back(widget);
+        }
         for (auto* part : {&m_panel->m_videoGetCoin, &m_panel->m_videoGetPower, &m_panel->m_continueGetCoin,
                            &m_panel->m_continueGetPower, &m_panel->m_GetPowerTitle}) {
             *part = Child("Part", object);
@@ -145,6 +169,18 @@ TEST_F(HudOffersTest, OnALevelThatEarnsAPowerPopTheCoinButtonOffersTwoPops) {
     m_world.Seconds(1.2f);
     EXPECT_EQ(m_panel->PowerPopCount(), 3);
     EXPECT_EQ(m_store->GetInt(GamePanel::PowerPopCountKey, 0), 3) << "kept on the device";
+}
+
+TEST_F(HudOffersTest, TheChoiceWaitsOffAndShowsOnlyThePreviewsOfActiveCameras) {
+    Build();
+    EXPECT_FALSE(Shown(m_panel->m_weaponsWidget.Get())) << "off until the enemies have posed";
+    m_panel->ShowWeaponsWidget();
+    EXPECT_TRUE(Shown(m_panel->m_weaponsWidget.Get()));
+    const auto& previews = m_panel->m_enemySilhouetteWidgets;
+    EXPECT_TRUE(Shown(previews[0].Get()));
+    EXPECT_TRUE(previews[0]->IsShowed().Value());
+    EXPECT_FALSE(Shown(previews[1].Get())) << "its camera is off";
+    EXPECT_FALSE(Shown(previews[2].Get())) << "no third camera";
 }
 
 TEST_F(HudOffersTest, TheFirstLevelStartsWithOnePowerPop) {
