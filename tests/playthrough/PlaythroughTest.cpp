@@ -82,7 +82,7 @@ TEST_F(PlaythroughTest, LevelTwoIsWonPosedDuelByDuelAndItsFinalTargetHitFromTheC
         EXPECT_EQ(levelTwo,
                   (std::vector<std::string>{"Menu", "LevelStart", "SubLevelStart", "SubLevelComplete",
                                             "SubLevelStart", "SubLevelComplete", "LevelComplete", "Menu"}));
-        EXPECT_THAT(session.Events("game_complete_sublevel"), Contains(HasSubstr("\"duel_guard\"")));
+        EXPECT_THAT(session.Events("game_complete_sublevel"), Contains(HasSubstr("\"duel_low\"")));
         EXPECT_THAT(
             session.Events("game_complete_level"),
             Contains(HasSubstr(R"("sublevel_number": "2", "attempts_count": "1", "level_number": "2", )"
