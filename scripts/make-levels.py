@@ -108,17 +108,10 @@ def enemy(index, pose, weapons, skins, local_z):
                     "m_randomSkins": [{"$asset": "Persons/Bodies/" + SKINS[s]} for s in skins]}}]}
 
 
-def weapon_slots(special):
-    """The player's two owned slots, and a specific set for a video when the sub-level offers one."""
-    slots = [{"IsSpecific": False, "WeaponSetShopItemConfig": None, "WeaponSlotIndex": 0, "Order": 0,
-              "IsAd": False, "UseRandomAnimation": False},
-             {"IsSpecific": False, "WeaponSetShopItemConfig": None, "WeaponSlotIndex": 1, "Order": 1,
-              "IsAd": False, "UseRandomAnimation": False}]
-    if special:
-        slots.append({"IsSpecific": True,
-                      "WeaponSetShopItemConfig": {"$asset": "Configs/Shop/Items/" + WEAPON_SETS[special]},
-                      "WeaponSlotIndex": 2, "Order": 2, "IsAd": True, "UseRandomAnimation": False})
-    return slots
+def weapon_slots():
+    """The player's two owned weapon-set slots."""
+    return [{"IsSpecific": False, "WeaponSetShopItemConfig": None, "WeaponSlotIndex": index, "Order": index,
+             "IsAd": False, "UseRandomAnimation": False} for index in range(2)]
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -289,12 +282,12 @@ def sub_level(spec):
     enemies = spec["enemies"]
     platforms = spec.get("platforms", False)
     final = spec.get("final", False)
-    end_x = ENEMY_X + ENEMY_SPACING * (len(enemies) - 1) + 4.0
+    end_x = ENEMY_X + ENEMY_SPACING * (len(enemies) - 1) + 2.0
     fields = {
         "m_playerSpawnPoint": ref("spawn"), "m_playerEndPoint": ref("playerEnd"), "m_forwardRawSpeed": 3.0,
         "m_cameraStatesManager": ref("cameras-manager"), "m_followSecondCameraTransforms": [],
         "m_personMenuPosition": [0.0, 0.0, 0.0], "m_personRepositionSpeed": 2.0, "m_enemyEndPoint": ref("enemyEnd"),
-        "m_levelWeaponSetItems": weapon_slots(spec.get("special"))}
+        "m_levelWeaponSetItems": weapon_slots()}
     children = [arena(PALETTES[spec["zone"]]),
                 point("Spawn", "spawn", [SPAWN_X, 0, 0]),
                 point("PlayerEnd", "playerEnd", [end_x, 0, 0]),
@@ -303,7 +296,7 @@ def sub_level(spec):
            "children": [enemy(i, pose, weapons, skins, -ENEMY_SPACING * i)
                         for i, (pose, weapons, skins) in enumerate(enemies)]}
     if platforms:
-        height = 0.8
+        height = 0.6
         fields["m_playerPlatform"] = ref("playerPlatform")
         fields["m_enemyPlatform"] = ref("enemyPlatform")
         children.append(platform("PlayerPlatform", "playerPlatform", SPAWN_X, 2.4, height, "#7B8FB8"))
@@ -321,7 +314,7 @@ def sub_level(spec):
 
 def platform(name, oid, x, width, height, colour):
     """A raised block the persons stand on; its first child is where they stand."""
-    return {"name": name, "id": oid, "transform": {"position": [x, height / 2, 0.0], "scale": [width, height, 2.4]},
+    return {"name": name, "id": oid, "transform": {"position": [x, height / 2, 0.0], "scale": [width, height, 1.8]},
             "components": [{"type": "MeshFilter", "fields": {"builtinMesh": "Cube"}},
                            {"type": "MeshRenderer", "fields": {"material": {"shader": "Lit/VertexColor",
                                                                             "color": colour}}},
@@ -329,50 +322,51 @@ def platform(name, oid, x, width, height, colour):
             "children": [{"name": "StayPoint", "transform": {"position": [0.0, 0.5, 0.0]}}]}
 
 
-# Each sub-level: its id, zone palette, enemies (pose, enemy weapon set, skins to draw from), hazards, the
-# specific weapon set offered for a video, and whether it carries the final stage (the last of a level).
+# Each sub-level: its id, zone palette, enemies (pose, enemy weapon set, skins to draw from), hazards, platforms,
+# and whether it carries the final stage (the last of a level).
 SUB_LEVELS = [
     {"id": "duel_tutorial", "name": "DuelTutorial", "zone": "meadow",
      "enemies": [("Guard", None, ["pirate"])]},
-    {"id": "duel_guard", "name": "DuelGuard", "zone": "meadow",
-     "enemies": [("Guard", "sword", ["knight", "pirate"])]},
+    {"id": "duel_low", "name": "DuelLow", "zone": "meadow",
+     "enemies": [("Low", "club", ["knight", "pirate"])]},
     {"id": "duel_overhead_final", "name": "DuelOverheadFinal", "zone": "meadow", "final": True,
-     "enemies": [("Overhead", "axe", ["robot", "ninja"])], "special": "golden"},
+     "enemies": [("Overhead", "axe", ["robot", "ninja"])]},
     {"id": "pair_low", "name": "PairLow", "zone": "meadow",
-     "enemies": [("Low", "club", ["pirate"]), ("Guard", "sword", ["knight"])]},
+     "enemies": [("Low", "club", ["pirate"]), ("Overhead", "sword", ["knight"])]},
     {"id": "pair_spikes_final", "name": "PairSpikesFinal", "zone": "meadow", "final": True,
-     "enemies": [("Lunge", "sword", ["ninja"]), ("Overhead", "axe", ["robot"])], "spikes": [5.0],
-     "special": "golden"},
-    {"id": "duel_lunge", "name": "DuelLunge", "zone": "meadow", "spikes": [0.0],
-     "enemies": [("Lunge", "golden", ["knight", "ninja"])]},
+     "enemies": [("Overhead", "sword", ["ninja"]), ("Low", "sword", ["robot"])], "spikes": [5.0]},
+    {"id": "duel_brawler", "name": "DuelBrawler", "zone": "meadow", "spikes": [0.0],
+     "enemies": [("Lunge", None, ["knight", "ninja"])]},
     {"id": "trio_final", "name": "TrioFinal", "zone": "meadow", "final": True,
-     "enemies": [("Guard", "club", ["pirate"]), ("Low", "sword", ["knight"]), ("Overhead", "axe", ["robot"])]},
+     "enemies": [("Overhead", "sword", ["ninja"]), ("Low", "club", ["pirate"]), ("Overhead", "axe", ["robot"])]},
     {"id": "desert_pair", "name": "DesertPair", "zone": "desert",
-     "enemies": [("Overhead", "axe", ["pirate", "robot"]), ("Lunge", "club", ["ninja"])], "spikes": [-0.5]},
+     "enemies": [("Overhead", "axe", ["pirate", "robot"]), ("Low", "club", ["ninja"])], "spikes": [-0.5]},
     {"id": "desert_duel_final", "name": "DesertDuelFinal", "zone": "desert", "final": True,
-     "enemies": [("Low", "golden", ["knight"])], "spikes": [4.5, 1.0], "special": "axe"},
+     "enemies": [("Overhead", "golden", ["knight"])], "spikes": [4.5, 1.0]},
     {"id": "desert_trio", "name": "DesertTrio", "zone": "desert",
-     "enemies": [("Guard", "sword", ["knight"]), ("Lunge", "axe", ["ninja"]), ("Low", "club", ["pirate"])]},
+     "enemies": [("Low", "sword", ["knight"]), ("Overhead", "axe", ["ninja"]), ("Guard", None, ["pirate"])]},
+    {"id": "desert_platform_final", "name": "DesertPlatformFinal", "zone": "desert", "platforms": True,
+     "final": True, "enemies": [("Overhead", "sword", ["robot"]), ("Low", "club", ["pirate"])]},
     {"id": "desert_pair_final", "name": "DesertPairFinal", "zone": "desert", "final": True,
-     "enemies": [("Guard", "golden", ["robot"]), ("Overhead", "axe", ["knight", "pirate"])], "spikes": [6.2]},
+     "enemies": [("Overhead", "golden", ["robot"]), ("Low", "sword", ["knight", "pirate"])], "spikes": [6.2]},
     {"id": "desert_trio_final", "name": "DesertTrioFinal", "zone": "desert", "final": True,
-     "enemies": [("Lunge", "sword", ["ninja"]), ("Guard", "club", ["pirate"]), ("Overhead", "golden", ["robot"])],
-     "spikes": [-0.5, 6.5], "special": "golden"},
+     "enemies": [("Overhead", "sword", ["ninja"]), ("Low", "club", ["pirate"]), ("Overhead", "golden", ["robot"])],
+     "spikes": [-0.5, 6.5]},
 ]
 
 # The level order: level 1 is the tutorial duel; the bonus level is level 5; levels 1 to 5 play in the first
 # zone, 6 to 10 in the second; every level but the tutorial repeats past the end of the list.
 LEVELS = [
     ("level_1", False, ["duel_tutorial"]),
-    ("level_2", True, ["duel_guard", "duel_overhead_final"]),
+    ("level_2", True, ["duel_low", "duel_overhead_final"]),
     ("level_3", True, ["pair_low", "pair_spikes_final"]),
-    ("level_4", True, ["duel_lunge", "duel_guard", "trio_final"]),
+    ("level_4", True, ["duel_brawler", "duel_low", "trio_final"]),
     ("level_5", True, ["bonus_1"]),
     ("level_6", True, ["desert_pair", "desert_duel_final"]),
-    ("level_7", True, ["duel_lunge", "desert_trio", "desert_pair_final"]),
-    ("level_8", True, ["desert_trio", "desert_trio_final"]),
+    ("level_7", True, ["duel_brawler", "desert_trio", "desert_pair_final"]),
+    ("level_8", True, ["desert_trio", "desert_platform_final"]),
     ("level_9", True, ["pair_low", "desert_pair", "desert_duel_final"]),
-    ("level_10", True, ["desert_pair", "desert_trio", "desert_trio_final"]),
+    ("level_10", True, ["duel_low", "desert_trio", "desert_trio_final"]),
 ]
 
 BONUS = [("bonus_1", "Levels/Bonus1")]

@@ -86,9 +86,9 @@ TEST_F(GameLoopRunTest, ACompletedLevelLoadsTheFirstSubLevelOfTheNextAhead) {
     EXPECT_EQ(gameData->AbstractCustomLevelInfo(),
               static_cast<engine::Component*>(loaders.front()->CurrentLevel()));
     EXPECT_NE(gameData->AbstractCustomLevelInfo(), nullptr);
-    // The next level is duel_guard, duel_overhead_final; one sub-level was just played, yet the next starts
+    // The next level is duel_low, duel_overhead_final; one sub-level was just played, yet the next starts
     // at 0.
-    EXPECT_EQ(loaders.front()->Loaders().count("duel_guard"), 1u);
+    EXPECT_EQ(loaders.front()->Loaders().count("duel_low"), 1u);
     EXPECT_EQ(loaders.front()->Loaders().count("duel_overhead_final"), 0u);
 }
 

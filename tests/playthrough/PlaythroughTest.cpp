@@ -81,7 +81,7 @@ TEST_F(PlaythroughTest, ALostSubLevelIsReplayedFromTheRestartPanelAndALaterStart
         EXPECT_EQ(levelTwo, (std::vector<std::string>{"Menu", "LevelStart", "SubLevelStart", "LevelFail",
                                                       "SubLevelStart"}))
             << "the restart replays the sub-level without a new level start";
-        const std::string where = R"("level_number": "2", "sublevel_id": "duel_guard", "coins": "100")";
+        const std::string where = R"("level_number": "2", "sublevel_id": "duel_low", "coins": "100")";
         EXPECT_THAT(session.Events("game_fail_sublevel"),
                     ElementsAre(R"(game_fail_sublevel ("sublevel_number": "1", )" + where + ")"));
         EXPECT_THAT(session.Events("game_start_sublevel"),

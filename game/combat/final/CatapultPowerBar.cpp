@@ -79,9 +79,7 @@ std::string CatapultPowerBar::AnnouncerMessage(const std::string& announcerKey) 
 
 void CatapultPowerBar::ShowWidget(std::shared_ptr<ui::UIPanelData> widgetData, bool immediate) {
     ui::UiAnimatedWidget::ShowWidget(std::move(widgetData), immediate);
-    if (ui::AnnouncerWidget* announcer = m_announcerWidget.Get()) {
-        announcer->HideWidget(true);
-    }
+    HideAnnouncer(true);
     StopSliderCoroutine();
     m_sliderCoroutine = StartRoutine(SliderRoutine());
     SetTapArea(true);
@@ -91,11 +89,17 @@ void CatapultPowerBar::ShowWidget(std::shared_ptr<ui::UIPanelData> widgetData, b
 
 void CatapultPowerBar::HideWidget(bool immediate) {
     ui::UiAnimatedWidget::HideWidget(immediate);
-    if (ui::AnnouncerWidget* announcer = m_announcerWidget.Get()) {
-        announcer->HideWidget(immediate);
-    }
+    HideAnnouncer(immediate);
     SetTapArea(false);
     StopSliderCoroutine();
+}
+
+void CatapultPowerBar::HideAnnouncer(bool immediate) {
+    if (ui::AnnouncerWidget* announcer = m_announcerWidget.Get()) {
+        announcer->HideWidget(immediate);
+        // The word has no hide animation of its own: switched off, a retried throw's bar starts clean.
+        announcer->GetGameObject().SetActive(false);
+    }
 }
 
 void CatapultPowerBar::StopSliderCoroutine() {
@@ -184,6 +188,7 @@ void CatapultPowerBar::OnEventTriggerCatapultFire() {
         return;
     }
     if (ui::AnnouncerWidget* announcer = m_announcerWidget.Get()) {
+        announcer->GetGameObject().SetActive(true);
         announcer->ShowWidget(std::make_shared<ui::AnnouncerWidgetData>(AnnouncerMessage(band->AnnouncerKey),
                                                                         band->AnnouncerColor),
                               false);

@@ -61,6 +61,7 @@ private:
     void SetupSectors();
     void SetHandleRotation();
     void SetTapArea(bool enabled);
+    void HideAnnouncer(bool immediate);
     void SetCaption(bool shown);
 
     std::shared_ptr<engine::SignalBus> m_signalBus;

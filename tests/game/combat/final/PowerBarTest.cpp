@@ -191,10 +191,13 @@ TEST_F(PowerBarTest, ATapFiresThePowerOnceAndTheAnnouncerNamesTheBand) {
     EXPECT_FALSE(m_bar->m_eventTriggerImage->Enabled());
     EXPECT_FALSE(m_bar->m_tapToFireText->GetGameObject().ActiveSelf());
     EXPECT_TRUE(m_announcer->IsShowed().Value());
+    EXPECT_TRUE(m_announcer->GetGameObject().ActiveSelf());
     EXPECT_EQ(m_announcer->m_text->GetText(), "完美");
 
     m_bar->ShowWidget(nullptr, true);
     EXPECT_FALSE(m_announcer->IsShowed().Value());
+    EXPECT_FALSE(m_announcer->GetGameObject().ActiveSelf())
+        << "a retried throw's bar does not show the last tap's word (the word has no hide animation)";
     EXPECT_TRUE(m_bar->m_eventTriggerImage->Enabled());
     m_bar->SetSliderValue(0.1f);
     m_bar->OnEventTriggerCatapultFire();
