@@ -65,9 +65,7 @@ void CustomMoneyProfitWidget::OnEnable() {
 
 void CustomMoneyProfitWidget::OnDisable() {
     m_showLevelWinSequence.Kill();
-    if (UiManager && UiManager->IsShow(ui::UIPanels::CoinsPanel)) {
-        UiManager->HidePanel(ui::UIPanels::CoinsPanel);
-    }
+    HideCoinsPanel();
     if (publisher::TQZXManager* publisher = publisher::TQZXManager::Instance()) {
         publisher->OnHideMSG(kLoadMessage);
     }

@@ -21,9 +21,7 @@ const auto kFields = engine::FieldRegistration<MoneyProfitWidget>("MoneyProfitWi
 } // namespace
 
 void MoneyProfitWidget::OnDisable() {
-    if (UiManager && UiManager->IsShow(ui::UIPanels::CoinsPanel)) {
-        UiManager->HidePanel(ui::UIPanels::CoinsPanel);
-    }
+    HideCoinsPanel();
 }
 
 void MoneyProfitWidget::ShowCoinsPanel() {

@@ -1,16 +1,23 @@
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/TemplateInjection.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/ui/Text.h"
 #include "framework/gamedata/GameDataModel.h"
+#include "framework/utils/Layers.h"
 #include "game/characters/Enemy.h"
 #include "game/levels/coins/CoinController.h"
 #include "game/levels/coins/InteractionWithBonusItem.h"
+#include "tests/support/game/PersonContent.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +29,11 @@ class CoinTest : public ::testing::Test {
 protected:
     CoinTest() {
         engine::Log::SetConsoleEnabled(false);
+        framework::Layers::DefineProjectLayers();
+        testsupport::DeclarePersonSignals(*m_bus);
         m_container->Bind<framework::GameDataModel>().FromInstance(m_gameData);
+        m_container->Bind<engine::SignalBus>().FromInstance(m_bus);
+        m_container->Bind<engine::AssetDatabase>().FromInstance(m_assets);
         m_container->FinishInstall();
         engine::GameObject* object = engine::GameObject::Create("Coin");
         object->AddComponent<engine::BoxCollider>()->SetTrigger(true);
@@ -46,7 +57,10 @@ protected:
         m_coin->m_pickupParticleSystemTemplate = m_effect;
         m_coin->InjectDependencies(*m_container);
     }
-    ~CoinTest() override { m_container->Dispose(); }
+    ~CoinTest() override {
+        m_container->Dispose();
+        engine::Layers::ResetToBuiltIn();
+    }
 
     /// A body part two metres away, of an enemy or the player.
     engine::GameObject* Part(const std::string& name, engine::Transform* owner) {
@@ -59,7 +73,22 @@ protected:
         return part;
     }
 
+    /// A body of the game's content, three metres off the coin, under `owner`.
+    engine::GameObject* Body(const std::string& skin, engine::Transform* owner) {
+        const auto load = m_assets->LoadAssetAsync<engine::ObjectTemplate>(skin);
+        m_assets->Poll();
+        EXPECT_TRUE(load.IsDone() && load.Result()) << skin;
+        if (!load.Result()) {
+            return nullptr;
+        }
+        engine::GameObject* body = engine::InstantiateTemplate(*m_container, *load.Result(), owner);
+        body->GetTransform().SetPosition({3.0f, -1.0f, 0.0f});
+        return body;
+    }
+
     engine::Engine m_engine;
+    std::shared_ptr<engine::AssetDatabase> m_assets = testsupport::PersonContent();
+    std::shared_ptr<engine::SignalBus> m_bus = std::make_shared<engine::SignalBus>();
     std::shared_ptr<engine::DiContainer> m_container = engine::DiContainer::Create("coins");
     std::shared_ptr<framework::GameDataModel> m_gameData = std::make_shared<framework::GameDataModel>();
     CoinController* m_coin = nullptr;
@@ -95,6 +124,31 @@ TEST_F(CoinTest, AnEnemysPartLeavesTheCoinAndThePlayersPartsTakeItOnce) {
     m_engine.Run(60);
     EXPECT_EQ(coin.Get(), nullptr) << "the coin goes when its effect has played out";
     EXPECT_EQ(effect.Get(), nullptr) << "and its effect with it";
+}
+
+TEST_F(CoinTest, ARunningPlayersBodyCollectsTheCoinAndAnEnemysBodyNever) {
+    for (const char* skin :
+         {"Persons/Bodies/Knight", "Persons/Bodies/Ninja", "Persons/Bodies/Pirate", "Persons/Bodies/Robot"}) {
+        engine::GameObject* enemy = engine::GameObject::Create("Enemy");
+        enemy->AddComponent<Enemy>();
+        engine::GameObject* enemyBody = Body(skin, &enemy->GetTransform());
+        ASSERT_NE(enemyBody, nullptr);
+        m_engine.Run(2);
+        enemyBody->GetTransform().SetPosition(glm::vec3(0.0f, -1.0f, 0.0f));
+        m_engine.Run(3);
+        EXPECT_FALSE(m_coin->IsCollected()) << skin << ": an enemy runs through the coin";
+        engine::Object::Destroy(enemy);
+        m_engine.Run(1);
+    }
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    engine::GameObject* body = Body("Persons/Bodies/Knight", &player->GetTransform());
+    ASSERT_NE(body, nullptr);
+    m_engine.Run(2);
+    ASSERT_FALSE(m_coin->IsCollected());
+    body->GetTransform().SetPosition(glm::vec3(0.0f, -1.0f, 0.0f));
+    m_engine.Run(3);
+    EXPECT_TRUE(m_coin->IsCollected()) << "the player's body runs through the coin";
+    EXPECT_EQ(m_gameData->CollectedCoins, 25);
 }
 
 } // namespace
