@@ -13,7 +13,8 @@
 
 namespace engine {
 
-void ParallelForBatched(std::size_t count, std::size_t batchSize, const BatchJob& job) {
+void ParallelForBatched(std::size_t count, std::size_t batchSize, const BatchJob& job,
+                        std::size_t inlineBelow) {
     std::mutex failureMutex;
     std::optional<std::string> firstFailure;
     const auto runBatch = [&](const tbb::blocked_range<std::size_t>& range) {
@@ -27,7 +28,12 @@ void ParallelForBatched(std::size_t count, std::size_t batchSize, const BatchJob
             firstFailure = firstFailure.value_or("unknown exception");
         }
     };
-    if (batchSize == 0) {
+    if (count < inlineBelow) {
+        const std::size_t step = batchSize == 0 ? count : batchSize;
+        for (std::size_t begin = 0; begin < count; begin += step) {
+            runBatch(tbb::blocked_range<std::size_t>(begin, std::min(count, begin + step)));
+        }
+    } else if (batchSize == 0) {
         tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count), runBatch);
     } else {
         // Whole batches of batchSize (the last one shorter), one task each.

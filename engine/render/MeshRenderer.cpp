@@ -15,8 +15,17 @@ const auto meshRendererType =
 
 } // namespace
 
+const MeshFilter* MeshRenderer::Filter() const {
+    const std::uint32_t revision = GetGameObject().ComponentRevision();
+    if (revision != m_filterRevision) {
+        m_filter = GetComponent<MeshFilter>();
+        m_filterRevision = revision;
+    }
+    return m_filter;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     if (filter == nullptr || !filter->SharedMesh()) {
         return Bounds(GetTransform().Position(), glm::vec3(0.0f));
     }

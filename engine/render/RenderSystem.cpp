@@ -64,7 +64,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
                        light.shadows == LightShadows::Soft};
     }
     for (const MeshRenderer* renderer : m_renderers) {
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        const MeshFilter* filter = renderer->Filter();
         if (filter == nullptr || !filter->SharedMesh() || renderer->SharedMaterials().empty()) {
             continue;
         }

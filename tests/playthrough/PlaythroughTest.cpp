@@ -14,6 +14,8 @@ using playthrough::ReadSavedProgress;
 using playthrough::SavedProgress;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// The coin counter's balance as the player reads it.
 constexpr const char* kCoinsText = "CoinsPanel(Clone)/Content/Value";
@@ -69,6 +71,32 @@ TEST_F(PlaythroughTest, ANewPlayerWinsTheTutorialDuelAtOnceTakesTheCoinsAndLands
     EXPECT_EQ(saved.coins, 100.0) << "the tutorial's coins, without the declined multiplier";
 }
 
+TEST_F(PlaythroughTest, LevelTwoIsWonPosedDuelByDuelAndItsFinalTargetHitFromTheCatapult) {
+    {
+        PlaySession session(playthrough::PlayerOptions(DataDir()));
+        const app::ScriptOutcome outcome = session.PlayAll({"level01.script", "level02.script"});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.message << "\n" << session.Dump();
+        const std::vector<std::string>& states = session.StatesEntered();
+        const std::vector<std::string> levelTwo(std::find(states.begin(), states.end(), "LevelComplete") + 1,
+                                                states.end());
+        EXPECT_EQ(levelTwo,
+                  (std::vector<std::string>{"Menu", "LevelStart", "SubLevelStart", "SubLevelComplete",
+                                            "SubLevelStart", "SubLevelComplete", "LevelComplete", "Menu"}));
+        EXPECT_THAT(session.Events("game_complete_sublevel"), Contains(HasSubstr("\"duel_low\"")));
+        EXPECT_THAT(
+            session.Events("game_complete_level"),
+            Contains(HasSubstr(R"("sublevel_number": "2", "attempts_count": "1", "level_number": "2", )"
+                               R"("sublevel_id": "duel_overhead_final")")));
+        EXPECT_THAT(session.Events("game_fail_sublevel"), ElementsAre());
+        EXPECT_THAT(session.PanelsShown(), Not(Contains("UI/LoseFinalPanel"))) << "the throw hit";
+        EXPECT_EQ(session.Errors(), (std::vector<std::string>{}));
+    }
+    const SavedProgress saved = ReadSavedProgress(DataDir());
+    EXPECT_EQ(saved.levelIndex, 2);
+    EXPECT_EQ(saved.attempts, 1) << "the tries of the level last played: level 2 took one";
+    EXPECT_EQ(saved.coins, 400.0);
+}
+
 TEST_F(PlaythroughTest, ALostSubLevelIsReplayedFromTheRestartPanelAndALaterStartResumesWithTheSameCoins) {
     {
         PlaySession session(playthrough::PlayerOptions(DataDir()));
@@ -91,7 +119,7 @@ TEST_F(PlaythroughTest, ALostSubLevelIsReplayedFromTheRestartPanelAndALaterStart
     const SavedProgress saved = ReadSavedProgress(DataDir());
     EXPECT_EQ(saved.levelIndex, 1) << "level 2 is not won yet";
     EXPECT_EQ(saved.levelNumber, 2);
-    EXPECT_EQ(saved.attempts, 2) << "one attempt per level start; the restart is none";
+    EXPECT_EQ(saved.attempts, 2) << "the restart counts a second try of level 2";
     EXPECT_EQ(saved.coins, 100.0);
 
     PlaySession later(playthrough::PlayerOptions(DataDir()));

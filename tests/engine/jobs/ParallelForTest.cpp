@@ -30,24 +30,32 @@ TEST(ParallelForTest, TransformsMatchASerialLoop) {
     EXPECT_EQ(parallel, serial);
 }
 
+// On the workers (inlineBelow 0) and on the calling thread (a count below inlineBelow) alike.
+constexpr std::size_t kInlineBelow[] = {0, 2000};
+
 TEST(ParallelForTest, BatchesCoverEveryIndexOnceInWholeBatches) {
     const std::size_t sizes[] = {0, 1, 7, 64, 5000};
-    for (const std::size_t batchSize : sizes) {
-        SCOPED_TRACE(batchSize);
-        constexpr std::size_t kCount = 1001;
-        std::vector<std::atomic<int>> visits(kCount);
-        std::atomic<bool> misaligned = false;
-        engine::ParallelForBatched(kCount, batchSize, [&](std::size_t begin, std::size_t end) {
-            const bool whole =
-                batchSize == 0 || (begin % batchSize == 0 && (end - begin == batchSize || end == kCount));
-            misaligned = misaligned || !whole;
-            for (std::size_t i = begin; i < end; ++i) {
-                ++visits[i];
+    for (const std::size_t inlineBelow : kInlineBelow) {
+        for (const std::size_t batchSize : sizes) {
+            SCOPED_TRACE(testing::Message() << "batch " << batchSize << ", inline below " << inlineBelow);
+            constexpr std::size_t kCount = 1001;
+            std::vector<std::atomic<int>> visits(kCount);
+            std::atomic<bool> misaligned = false;
+            engine::ParallelForBatched(
+                kCount, batchSize,
+                [&](std::size_t begin, std::size_t end) {
+                    const bool whole = batchSize == 0 || (begin % batchSize == 0 &&
+                                                          (end - begin == batchSize || end == kCount));
+                    misaligned = misaligned || !whole;
+                    for (std::size_t i = begin; i < end; ++i) {
+                        ++visits[i];
+                    }
+                },
+                inlineBelow);
+            EXPECT_FALSE(misaligned);
+            for (std::size_t i = 0; i < kCount; ++i) {
+                ASSERT_EQ(visits[i], 1) << i;
             }
-        });
-        EXPECT_FALSE(misaligned);
-        for (std::size_t i = 0; i < kCount; ++i) {
-            ASSERT_EQ(visits[i], 1) << i;
         }
     }
     engine::ParallelFor(0, [](std::size_t) { FAIL() << "nothing to run"; });
@@ -55,17 +63,23 @@ TEST(ParallelForTest, BatchesCoverEveryIndexOnceInWholeBatches) {
 
 TEST(ParallelForTest, AFailingBatchIsLoggedOnceAndTheOthersFinish) {
     engine::Log::SetConsoleEnabled(false);
-    engine::LogCapture capture;
-    std::atomic<int> finished = 0;
-    engine::ParallelForBatched(100, 10, [&](std::size_t begin, std::size_t) {
-        if (begin == 0 || begin == 50) {
-            throw std::runtime_error("bad transform");
-        }
-        ++finished;
-    });
-    EXPECT_EQ(finished, 8);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Exception), 1u);
-    EXPECT_TRUE(capture.Contains("bad transform"));
+    for (const std::size_t inlineBelow : kInlineBelow) {
+        SCOPED_TRACE(inlineBelow);
+        engine::LogCapture capture;
+        std::atomic<int> finished = 0;
+        engine::ParallelForBatched(
+            100, 10,
+            [&](std::size_t begin, std::size_t) {
+                if (begin == 0 || begin == 50) {
+                    throw std::runtime_error("bad transform");
+                }
+                ++finished;
+            },
+            inlineBelow);
+        EXPECT_EQ(finished, 8);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Exception), 1u);
+        EXPECT_TRUE(capture.Contains("bad transform"));
+    }
 }
 
 } // namespace

@@ -78,6 +78,29 @@ TEST_F(RenderComponentsTest, VoxelRenderersShareOneInstancedBatchWithTheirOwnVal
     EXPECT_EQ(frame.cubeBatches[0].instances.size() + frame.cubeBatches[1].instances.size(), 48u);
 }
 
+TEST_F(RenderComponentsTest, AMeshFilterAddedOrRemovedLaterIsSeenByTheNextFrame) {
+    AddCamera("Main", {0, 0, -10});
+    GameObject* object = GameObject::Create("Late");
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(m_lit);
+    RenderSystem& system = m_engine.System<RenderSystem>();
+    RenderFrame frame;
+    system.BuildFrame(frame);
+    EXPECT_TRUE(frame.meshes.empty());
+    EXPECT_EQ(renderer->WorldBounds().Size(), glm::vec3(0.0f));
+
+    auto* filter = object->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(m_cube);
+    system.BuildFrame(frame);
+    EXPECT_EQ(frame.meshes.size(), 1u);
+    EXPECT_EQ(renderer->WorldBounds().Size(), glm::vec3(1.0f));
+
+    Object::DestroyImmediate(filter);
+    system.BuildFrame(frame);
+    EXPECT_TRUE(frame.meshes.empty());
+    EXPECT_EQ(renderer->Filter(), nullptr);
+}
+
 TEST_F(RenderComponentsTest, CameraFollowsItsTransformAndMapsPoints) {
     Camera& camera = AddCamera("Main", {0, 2, -10});
     camera.GetGameObject().SetTag(Camera::kMainCameraTag);
