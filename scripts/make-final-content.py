@@ -504,7 +504,7 @@ def bonus_cameras():
                            {"m_targetGroup": {"$ref": "resultGroupGroup"}})]}
 
 
-# A coin: a gold voxel disc facing the runner, a trigger the player's parts pick it up through, a golden burst
+# A coin: a gold voxel disc facing the side cameras, a trigger the player's parts pick it up through, a golden burst
 # and the carrier of its "+N" label (texts draw only on canvases, so the label stays empty in the world).
 COIN_VOXEL = 0.12
 # Chest high, where a running body's parts pass.
@@ -516,10 +516,10 @@ def coin(prefix, position, count=10):
     voxels = []
     for y, z in COIN_CELLS:
         rim = (y + 0.5) ** 2 + (z + 0.5) ** 2 > 1.0
-        voxels.append(cube((0.0, (y + 0.5) * COIN_VOXEL, (z + 0.5) * COIN_VOXEL),
+        voxels.append(cube(((z + 0.5) * COIN_VOXEL, (y + 0.5) * COIN_VOXEL, 0.0),
                            "#F2A81D" if rim else "#FFD23F", COIN_VOXEL))
     for node in voxels:
-        node["transform"]["scale"] = [COIN_VOXEL * 0.8, COIN_VOXEL, COIN_VOXEL]
+        node["transform"]["scale"] = [COIN_VOXEL, COIN_VOXEL, COIN_VOXEL * 0.8]
     burst = particles("PickupFx", prefix + "fx", "#FFD23F", 14, (1.5, 3.0), (0.06, 0.12), (0.3, 0.5), gravity=0.6,
                       radius=0.15, duration=0.3)
     label = {"name": "Label", "id": prefix + "label", "active": False,
