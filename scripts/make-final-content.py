@@ -333,6 +333,8 @@ START_POSE = ([-0.26, 0.82, 0.22], [0.26, 0.82, 0.22])
 WALL_CELL = 0.25
 WALL_X = [7.0, 13.0, 19.0]
 END_X = 25.0
+# Coins along the track, in the runs before, between and after the walls.
+BONUS_COIN_X = [3.0, 4.5, 10.0, 16.0, 21.5, 23.0]
 
 
 def pose_config(hands):
@@ -502,6 +504,42 @@ def bonus_cameras():
                            {"m_targetGroup": {"$ref": "resultGroupGroup"}})]}
 
 
+# A coin: a gold voxel disc facing the runner, a trigger the player's parts pick it up through, a golden burst
+# and the carrier of its "+N" label (texts draw only on canvases, so the label stays empty in the world).
+COIN_VOXEL = 0.12
+# Chest high, where a running body's parts pass.
+COIN_HEIGHT = 0.75
+COIN_CELLS = [(y, z) for y in range(-2, 2) for z in range(-2, 2) if (y + 0.5) ** 2 + (z + 0.5) ** 2 < 3.6]
+
+
+def coin(prefix, position, count=10):
+    voxels = []
+    for y, z in COIN_CELLS:
+        rim = (y + 0.5) ** 2 + (z + 0.5) ** 2 > 1.0
+        voxels.append(cube((0.0, (y + 0.5) * COIN_VOXEL, (z + 0.5) * COIN_VOXEL),
+                           "#F2A81D" if rim else "#FFD23F", COIN_VOXEL))
+    for node in voxels:
+        node["transform"]["scale"] = [COIN_VOXEL * 0.8, COIN_VOXEL, COIN_VOXEL]
+    burst = particles("PickupFx", prefix + "fx", "#FFD23F", 14, (1.5, 3.0), (0.06, 0.12), (0.3, 0.5), gravity=0.6,
+                      radius=0.15, duration=0.3)
+    label = {"name": "Label", "id": prefix + "label", "active": False,
+             "components": [{"type": "Text", "fields": {"text": "", "color": YELLOW}}]}
+    return {"name": "Coin", "transform": {"position": [round(p, 4) for p in position]},
+            "components": [
+                {"type": "BoxCollider", "fields": {"size": [0.5, 0.6, 0.6], "isTrigger": True}},
+                {"type": "CoinController", "fields": {
+                    "m_coinItem": {"CoinsCount": count, "LifetimeOfEffects": 0.6, "Hight": 1.0},
+                    "m_pickupParticleSystemTemplate": {"$ref": prefix + "fx"},
+                    "m_vulueCoin": {"$ref": prefix + "label"}, "m_bodyTextVulueText": {"$ref": prefix + "label"},
+                    "m_coinsParent": {"$ref": prefix + "look"}}}],
+            "children": [{"name": "Look", "id": prefix + "look", "children": voxels}, burst, label]}
+
+
+def coin_content():
+    write("levels/parts/Coin.json", {"root": coin("", (0, 0, 0))})
+    asset("Levels/Parts/Coin", "Template", "levels/parts/Coin.json")
+
+
 def bonus_level():
     walls = [wall(i, name) for i, name in enumerate(WALL_POSES)]
     correct = particles("CorrectFx", "correctFx", "#6BF07A", 24, (1.5, 3.0), (0.08, 0.16), (0.3, 0.6), gravity=0.2,
@@ -522,6 +560,7 @@ def bonus_level():
             {"name": "Walls", "id": "walls", "components": [{"type": "WallsController", "fields": {
                 "m_correctParticle": {"$ref": "correctFx"}, "m_walls": [{"$ref": "wall%d" % i} for i in range(3)]}}],
              "children": walls + [correct]},
+            {"name": "Coins", "children": [coin("c%d-" % i, (x, COIN_HEIGHT, 0)) for i, x in enumerate(BONUS_COIN_X)]},
             chest()]}}
 
 
@@ -865,6 +904,7 @@ if __name__ == "__main__":
     sprites()
     final_targets()
     catapult_content()
+    coin_content()
     bonus_content()
     configs()
     environments()

@@ -24,6 +24,7 @@ _spec = importlib.util.spec_from_file_location("final_content",
 _final_content = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_final_content)
 write = _final_content.write
+coin = _final_content.coin
 
 WEAPON_SETS = {"sword": "ws_sword_shield", "axe": "ws_axe", "club": "ws_club", "bow": "ws_bow", "gun": "ws_gun",
                "shuriken": "ws_shuriken", "golden": "ws_golden_sword"}
@@ -305,6 +306,9 @@ def sub_level(spec):
     children.append(row)
     for i, x in enumerate(spec.get("spikes", [])):
         children.append(spikes("Spikes%d" % (i + 1), [x, 0, 1.3 if i % 2 == 0 else -1.3]))
+    if spec.get("coins"):
+        children.append({"name": "Coins", "children": [coin("c%d-" % i, (x, _final_content.COIN_HEIGHT, 0))
+                                                       for i, x in enumerate(spec["coins"])]})
     children.append(cameras(final))
     if final:
         children.append(final_stage(end_x + 3.0))
@@ -322,6 +326,10 @@ def platform(name, oid, x, width, height, colour):
             "children": [{"name": "StayPoint", "transform": {"position": [0.0, 0.5, 0.0]}}]}
 
 
+# Coins on the run from the spawn to the first enemy, on sub-levels that first play from level 3 on (the first
+# two levels pay a fixed sum the tutorial counts on).
+RUN_COINS = [-2.8, -2.0, -1.2]
+
 # Each sub-level: its id, zone palette, enemies (pose, enemy weapon set, skins to draw from), hazards, platforms,
 # and whether it carries the final stage (the last of a level).
 SUB_LEVELS = [
@@ -331,19 +339,19 @@ SUB_LEVELS = [
      "enemies": [("Low", "club", ["knight", "pirate"])]},
     {"id": "duel_overhead_final", "name": "DuelOverheadFinal", "zone": "meadow", "final": True,
      "enemies": [("Overhead", "axe", ["robot", "ninja"])]},
-    {"id": "pair_low", "name": "PairLow", "zone": "meadow",
+    {"id": "pair_low", "coins": RUN_COINS, "name": "PairLow", "zone": "meadow",
      "enemies": [("Low", "club", ["pirate"]), ("Overhead", "sword", ["knight"])]},
     {"id": "pair_spikes_final", "name": "PairSpikesFinal", "zone": "meadow", "final": True,
      "enemies": [("Overhead", "sword", ["ninja"]), ("Low", "sword", ["robot"])], "spikes": [5.0]},
-    {"id": "duel_brawler", "name": "DuelBrawler", "zone": "meadow", "spikes": [0.0],
+    {"id": "duel_brawler", "coins": RUN_COINS, "name": "DuelBrawler", "zone": "meadow", "spikes": [0.0],
      "enemies": [("Lunge", None, ["knight", "ninja"])]},
     {"id": "trio_final", "name": "TrioFinal", "zone": "meadow", "final": True,
      "enemies": [("Overhead", "sword", ["ninja"]), ("Low", "club", ["pirate"]), ("Overhead", "axe", ["robot"])]},
-    {"id": "desert_pair", "name": "DesertPair", "zone": "desert",
+    {"id": "desert_pair", "coins": RUN_COINS, "name": "DesertPair", "zone": "desert",
      "enemies": [("Overhead", "axe", ["pirate", "robot"]), ("Low", "club", ["ninja"])], "spikes": [-0.5]},
     {"id": "desert_duel_final", "name": "DesertDuelFinal", "zone": "desert", "final": True,
      "enemies": [("Overhead", "golden", ["knight"])], "spikes": [4.5, 1.0]},
-    {"id": "desert_trio", "name": "DesertTrio", "zone": "desert",
+    {"id": "desert_trio", "coins": RUN_COINS, "name": "DesertTrio", "zone": "desert",
      "enemies": [("Low", "sword", ["knight"]), ("Overhead", "axe", ["ninja"]), ("Guard", None, ["pirate"])]},
     {"id": "desert_platform_final", "name": "DesertPlatformFinal", "zone": "desert", "platforms": True,
      "final": True, "enemies": [("Overhead", "sword", ["robot"]), ("Low", "club", ["pirate"])]},
@@ -379,7 +387,8 @@ def main():
     fight_files = {"levels/%s.json" % spec["name"] for spec in SUB_LEVELS}
     entries = [e for e in catalog["entries"]
                if not (e["file"].startswith("levels/") and e["type"] == "Template" and
-                       not e["file"].startswith("levels/ui/") and e["file"] != "levels/BonusLevel.json")]
+                       not e["file"].startswith(("levels/ui/", "levels/parts/")) and
+                       e["file"] != "levels/BonusLevel.json")]
     for path in os.listdir(os.path.join(ROOT, "levels")):
         full = "levels/" + path
         if path.endswith(".json") and full not in fight_files and full != "levels/BonusLevel.json":

@@ -65,7 +65,9 @@ void CustomMoneyProfitWidget::OnEnable() {
 
 void CustomMoneyProfitWidget::OnDisable() {
     m_showLevelWinSequence.Kill();
-    HideCoinsPanel();
+    if (UiManager && UiManager->IsShow(ui::UIPanels::CoinsPanel)) {
+        UiManager->HidePanel(ui::UIPanels::CoinsPanel);
+    }
     if (publisher::TQZXManager* publisher = publisher::TQZXManager::Instance()) {
         publisher->OnHideMSG(kLoadMessage);
     }

@@ -21,7 +21,9 @@ const auto kFields = engine::FieldRegistration<MoneyProfitWidget>("MoneyProfitWi
 } // namespace
 
 void MoneyProfitWidget::OnDisable() {
-    HideCoinsPanel();
+    if (UiManager && UiManager->IsShow(ui::UIPanels::CoinsPanel)) {
+        UiManager->HidePanel(ui::UIPanels::CoinsPanel);
+    }
 }
 
 void MoneyProfitWidget::ShowCoinsPanel() {

@@ -205,15 +205,6 @@ void MoneyProfitWidgetBase::AddMoneyFromTag(double money, engine::Transform* coi
     }
 }
 
-void MoneyProfitWidgetBase::HideCoinsPanel() {
-    // The result panel finishes hiding after the home screen has shown, and the home screen keeps the
-    // counter that is already up: taking it down then would leave the home screen without it.
-    if (UiManager && UiManager->IsShow(ui::UIPanels::CoinsPanel) &&
-        !UiManager->IsShow(ui::UIPanels::MenuPanel)) {
-        UiManager->HidePanel(ui::UIPanels::CoinsPanel);
-    }
-}
-
 void MoneyProfitWidgetBase::OnCoinsAnimEnded() {
     if (UiManager && UiManager->IsShow(ui::UIPanels::ResultPanel)) {
         UiManager->HidePanel(ui::UIPanels::ResultPanel);

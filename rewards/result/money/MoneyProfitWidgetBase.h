@@ -79,8 +79,6 @@ protected:
 
     /// Shows the coin counter the coins fly to.
     virtual void ShowCoinsPanel() = 0;
-    /// Takes the coin counter down as the widget goes, unless the home screen has taken it over.
-    void HideCoinsPanel();
     /// The reward model beside the coins (none by default).
     virtual void ShowRewardModel() {}
     virtual std::string FormatMoney(double value) const = 0;

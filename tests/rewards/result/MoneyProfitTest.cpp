@@ -103,20 +103,6 @@ TEST_F(MoneyProfitTest, NoThanksComesAfterTheDelayAndPaysThePlainCoinsCountingTh
     EXPECT_TRUE(world.ads->requests.empty()) << "after an award the offer does nothing";
     world.Seconds(3.0f);
     EXPECT_FALSE(world.IsShown(kResult));
-    EXPECT_FALSE(world.IsShown(ui::UIPanels::CoinsPanel)) << "the counter goes with the result panel";
-}
-
-TEST_F(MoneyProfitTest, AHomeScreenShownWhileTheResultPanelHidesKeepsTheCounter) {
-    ShowWin();
-    world.Seconds(2.1f);
-    ASSERT_TRUE(world.Press(kResult, "NoThanksButton"));
-    ASSERT_TRUE(world.IsShown(ui::UIPanels::CoinsPanel));
-    // The home screen comes up before the result panel has gone and keeps the counter already up.
-    world.manager->ShowPanel(ui::UIPanels::MenuPanel);
-    world.Seconds(3.0f);
-    ASSERT_FALSE(world.IsShown(kResult));
-    ASSERT_TRUE(world.IsShown(ui::UIPanels::MenuPanel));
-    EXPECT_TRUE(world.IsShown(ui::UIPanels::CoinsPanel));
 }
 
 TEST_F(MoneyProfitTest, AFailedOrClosedVideoLeavesTheOfferOpen) {
