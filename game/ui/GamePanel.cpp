@@ -278,13 +278,16 @@ void GamePanel::SetMarkersShown(bool shown) {
 }
 
 void GamePanel::HideSilhouettes() {
+    // The previews' plates have no hide animation of their own, so they are switched off as well.
     for (const auto& widget : m_enemySilhouetteWidgets) {
         if (widget) {
-            widget->HideWidget(false);
+            widget->HideWidget(true);
+            widget->GetGameObject().SetActive(false);
         }
     }
     if (m_damagingObjectsSilhouetteWidget) {
-        m_damagingObjectsSilhouetteWidget->HideWidget(false);
+        m_damagingObjectsSilhouetteWidget->HideWidget(true);
+        m_damagingObjectsSilhouetteWidget->GetGameObject().SetActive(false);
     }
 }
 
@@ -297,16 +300,7 @@ void GamePanel::ShowWeaponsWidget() {
                 [this](const std::shared_ptr<WeaponSetShopItemConfig>& config) { OnWeaponSelected(config); });
         }
     }
-    for (const auto& widget : m_enemySilhouetteWidgets) {
-        if (widget) {
-            widget->HideWidget(true);
-            widget->GetGameObject().SetActive(false);
-        }
-    }
-    if (m_damagingObjectsSilhouetteWidget) {
-        m_damagingObjectsSilhouetteWidget->HideWidget(true);
-        m_damagingObjectsSilhouetteWidget->GetGameObject().SetActive(false);
-    }
+    HideSilhouettes();
     const SilhouetteCamerasManager* silhouettes =
         m_camerasManager != nullptr ? m_camerasManager->SilhouetteCamerasManager() : nullptr;
     if (silhouettes == nullptr) {
@@ -509,6 +503,9 @@ void GamePanel::ShowRewarded(const std::string& placement, std::function<void()>
 }
 
 void GamePanel::ShowCatapultBar() {
+    // The throw ends the level: nothing of the fight's choice stays over the bar and the target.
+    SetActive(m_randomButton, false);
+    HideSilhouettes();
     if (CatapultPowerBar* bar = m_catapultPowerBar.Get()) {
         bar->GetGameObject().SetActive(true);
         bar->ShowWidget(nullptr, false);
