@@ -1,5 +1,7 @@
-# One static library per top folder, from every .cpp below it. A folder with no
-# sources yet gets no target, so later layers can land one at a time.
+# One shared library per top folder, from every .cpp below it. A folder with no
+# sources yet gets no target, so later layers can land one at a time. Shared,
+# because every test program links a whole layer: as archives, each program held
+# its own copy of everything below it, and a debug build outgrew the disk.
 function(blockbout_layer name)
   cmake_parse_arguments(LAYER "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${name}/*.cpp")
@@ -12,13 +14,10 @@ function(blockbout_layer name)
       list(APPEND deps blockbout::${dep})
     endif()
   endforeach()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${deps})
-  # Types register themselves from static initialisers, so whoever links a
-  # layer takes all of it, not only the objects it references.
-  add_library(blockbout::${name} INTERFACE IMPORTED GLOBAL)
-  target_link_libraries(blockbout::${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+  add_library(blockbout::${name} ALIAS ${name})
 endfunction()
 
 # The highest layer that exists: the executable and whole-game tests link it.
