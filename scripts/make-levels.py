@@ -371,7 +371,7 @@ LEVELS = [
     ("level_4", True, ["duel_brawler", "duel_low", "trio_final"]),
     ("level_5", True, ["bonus_1"]),
     ("level_6", True, ["desert_pair", "desert_duel_final"]),
-    ("level_7", True, ["duel_brawler", "desert_trio", "desert_pair_final"]),
+    ("level_7", True, ["desert_trio", "duel_brawler", "desert_pair_final"]),
     ("level_8", True, ["desert_trio", "desert_platform_final"]),
     ("level_9", True, ["pair_low", "desert_pair", "desert_duel_final"]),
     ("level_10", True, ["duel_low", "desert_trio", "desert_trio_final"]),

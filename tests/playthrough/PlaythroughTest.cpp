@@ -29,6 +29,17 @@ std::string CoinsText(double coins) {
     return text;
 }
 
+/// The value of one parameter of an analytics event as the session notes it; empty when it has none.
+std::string ParameterOf(const std::string& event, const std::string& name) {
+    const std::string key = "\"" + name + "\": \"";
+    const std::size_t at = event.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + key.size();
+    return event.substr(from, event.find('"', from) - from);
+}
+
 class PlaythroughTest : public ::testing::Test {
 protected:
     const std::filesystem::path& DataDir() const { return m_directory.Path(); }
@@ -127,6 +138,48 @@ TEST_F(PlaythroughTest, ALostSubLevelIsReplayedFromTheRestartPanelAndALaterStart
     ASSERT_EQ(outcome.exitCode, 0) << outcome.message << "\n" << later.Dump();
     EXPECT_THAT(later.TextsAt(kHomeLevelText), ElementsAre("2"));
     EXPECT_THAT(later.TextsAt(kCoinsText), ElementsAre(CoinsText(saved.coins)));
+}
+
+TEST_F(PlaythroughTest,
+       TenLevelsInARowWithALostFightAndTheBonusTrackThenALaterStartResumesAtElevenWithTheSameCoins) {
+    {
+        PlaySession session(playthrough::PlayerOptions(DataDir()));
+        const app::ScriptOutcome outcome = session.PlayAll(playthrough::RunList("run-1-to-10.list"));
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.message << "\n" << session.Dump();
+        // Every fight level is completed once, in order, at its first try but level 3.
+        std::vector<std::string> completed;
+        for (const std::string& event : session.Events("game_complete_level")) {
+            completed.push_back(ParameterOf(event, "level_number") + ":" +
+                                ParameterOf(event, "attempts_count"));
+        }
+        EXPECT_EQ(completed,
+                  (std::vector<std::string>{"1:1", "2:1", "3:2", "4:1", "6:1", "7:1", "8:1", "9:1", "10:1"}));
+        // Level 3's first pair is the one lost fight; the restart replays it.
+        EXPECT_THAT(session.Events("game_fail_sublevel"),
+                    ElementsAre(R"(game_fail_sublevel ("sublevel_number": "1", "level_number": "3", )"
+                                R"("sublevel_id": "pair_low", "coins": "400"))"));
+        EXPECT_THAT(session.PanelsShown(), Contains("UI/RestartPanel").Times(1));
+        // Level 5 is the bonus track: its own events, the walls passed, the chest's gift declined.
+        EXPECT_THAT(session.Events("bonus_start_level"), ElementsAre(HasSubstr(R"("level_number": "5")")));
+        EXPECT_THAT(session.Events("bonus_complete_level"),
+                    ElementsAre(HasSubstr(R"("coins_earned": "160")")));
+        EXPECT_THAT(session.PanelsShown(), Contains("UI/BonusLevelGiftPanel").Times(1));
+        EXPECT_EQ(session.Errors(), (std::vector<std::string>{}));
+    }
+    const SavedProgress saved = ReadSavedProgress(DataDir());
+    EXPECT_EQ(saved.levelIndex, 10);
+    EXPECT_EQ(saved.levelNumber, 10) << "the number of the level last started";
+    EXPECT_EQ(saved.subLevel, 0);
+    EXPECT_EQ(saved.attempts, 1) << "level 10 took one try";
+    EXPECT_EQ(saved.coins, 2730.0)
+        << "the levels' rewards, the coins picked up on the runs and the bonus track's";
+
+    PlaySession later(playthrough::PlayerOptions(DataDir()));
+    const app::ScriptOutcome outcome = later.Play("resume.script");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.message << "\n" << later.Dump();
+    EXPECT_THAT(later.TextsAt(kHomeLevelText), ElementsAre("11"));
+    EXPECT_THAT(later.TextsAt(kCoinsText), ElementsAre(CoinsText(saved.coins)));
+    EXPECT_EQ(ReadSavedProgress(DataDir()).coins, saved.coins);
 }
 
 } // namespace
