@@ -156,6 +156,8 @@ bool GameRunner::Start(std::string& error) {
     } else {
         m_renderer = std::make_unique<engine::NullRenderer>();
         m_screen = {m_options.width, m_options.height};
+        // Nobody reads what the null renderer records here, so the frames skip the objects' draws.
+        m_engine->System<engine::RenderSystem>().SetBuildsObjectDraws(false);
     }
     m_platform->SetScreenSize(m_screen.x, m_screen.y);
 
