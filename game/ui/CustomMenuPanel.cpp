@@ -17,7 +17,9 @@
 #include "game/ui/PanelIds.h"
 #include "game/ui/stats/StatsManager.h"
 #include "publisher/adapter/TQZXManager.h"
+#include "ui/commands/HidePanelCommand.h"
 #include "ui/manager/UIManager.h"
+#include "ui/panels/PanelSignals.h"
 #include "ui/transition/TransactPanel.h"
 #include "ui/widgets/ButtonWidget.h"
 
@@ -79,6 +81,7 @@ void CustomMenuPanel::OnEnable() {
 }
 
 void CustomMenuPanel::OnDisable() {
+    KeepCoinsPanel(false);
     if (publisher::TQZXManager* adapter = Adapter()) {
         adapter->OnHideZx();
     }
@@ -90,6 +93,7 @@ void CustomMenuPanel::ShowPanel(bool showInstance) {
         adapter->OnTjCustom("app_home_show");
     }
     UiPanel::ShowPanel(showInstance);
+    KeepCoinsPanel(true);
     SetWidgetActive(m_startButtonWidget, true);
     // The buttons stay off until the level behind the panel stands ready.
     SetButtonsInteractable(false);
@@ -200,6 +204,28 @@ void CustomMenuPanel::ShowCoinsPanel() {
     }
 }
 
+void CustomMenuPanel::KeepCoinsPanel(bool keep) {
+    const std::shared_ptr<engine::SignalBus>& bus = SignalBus();
+    if (bus == nullptr) {
+        return;
+    }
+    if (!keep) {
+        if (m_coinsHideSubscription != 0) {
+            bus->TryUnsubscribe(m_coinsHideSubscription);
+        }
+        m_coinsHideSubscription = 0;
+        return;
+    }
+    if (m_coinsHideSubscription == 0) {
+        m_coinsHideSubscription =
+            bus->Subscribe<ui::StartHidePanelSignal>([](const ui::StartHidePanelSignal& signal) {
+                if (signal.PanelId == PanelIds::CoinsPanel && signal.Command != nullptr) {
+                    signal.Command->Cancel();
+                }
+            });
+    }
+}
+
 void CustomMenuPanel::TryShowRateUs() {
     if (m_isShowRateUs && Data() != nullptr && Data()->LevelCompleted && m_gameCoreConfig != nullptr &&
         m_gameCoreConfig->ShowRateUs && m_modulesController != nullptr) {
@@ -225,6 +251,8 @@ void CustomMenuPanel::OnStartGame() {
         return;
     }
     SetButtonsInteractable(false);
+    // The level's screens take the counter down as they need.
+    KeepCoinsPanel(false);
     if (publisher::TQZXManager* adapter = Adapter()) {
         adapter->OnTjStartLevel(CurrentLevelIndex() + 1);
         adapter->isGameBegin = true;
@@ -245,6 +273,7 @@ void CustomMenuPanel::OnGameEventClick() {
 }
 
 void CustomMenuPanel::HidePanel(bool hideInstance) {
+    KeepCoinsPanel(false);
     UiPanel::HidePanel(hideInstance);
     m_showRoutine.Stop();
     SetWidgetActive(m_startButtonWidget, false);

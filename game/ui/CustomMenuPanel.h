@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/RoutineHandle.h"
+#include "engine/signals/SignalBus.h"
 #include "game/loop/MenuPanelData.h"
 #include "ui/panels/UiPanel.h"
 
@@ -67,6 +68,9 @@ private:
     void OnTransactOpenAnimationFinished(ui::TransactPanel& transact);
     void TryShowRateUs();
     void ShowCoinsPanel();
+    /// While the home screen is up the coin counter is its own: a hide that a screen going away behind it
+    /// asks for (the result screen's coin widget as it switches off) is cancelled.
+    void KeepCoinsPanel(bool keep);
     void SetButtonsInteractable(bool interactable);
     int CurrentLevelIndex() const;
 
@@ -83,6 +87,7 @@ private:
     engine::EventHandlerId m_wheelListener = 0;
     engine::EventHandlerId m_eventListener = 0;
     engine::EventHandlerId m_transactListener = 0;
+    engine::SignalSubscription m_coinsHideSubscription = 0;
     engine::Handle<ui::TransactPanel> m_transact;
 };
 

@@ -51,7 +51,10 @@ TEST_F(LevelOneFightTest, TheTutorialDuelIsWonWithTheFirstWeaponSetAndPaysTheLev
     // Declining the multiplier banks the level's coins and goes home at level 2.
     outcome = Play(runner, "wait-until-button NoThanksButton 10\n"
                            "tap NoThanksButton\n"
-                           "wait-until-panel d4876a922262b4097803be66e6f555fa 10\n");
+                           "wait-until-panel d4876a922262b4097803be66e6f555fa 10\n"
+                           // The result screen goes after the home screen has come up: the counter stays.
+                           "wait 2\n"
+                           "expect-panel 15d617a8cbbb645e5bd1aa43a77f8057\n");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.message;
     const auto store = engine::DeviceStore::Open(m_dataDir);
     const nlohmann::json profile = nlohmann::json::parse(store->GetString(framework::testing::UserKey, "{}"));

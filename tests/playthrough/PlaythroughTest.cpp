@@ -22,10 +22,10 @@ constexpr const char* kCoinsText = "CoinsPanel(Clone)/Content/Value";
 /// The level number on the home panel.
 constexpr const char* kHomeLevelText = "Sublevels/Level/Text";
 
-/// A balance as the coin counter writes it.
+/// A balance of whole coins as the coin counter writes it: no decimals.
 std::string CoinsText(double coins) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", coins);
+    std::snprintf(text, sizeof text, "%.0f", coins);
     return text;
 }
 
@@ -61,7 +61,7 @@ TEST_F(PlaythroughTest, ANewPlayerWinsTheTutorialDuelAtOnceTakesTheCoinsAndLands
             session.Events("offer_skip_popup"),
             ElementsAre(R"(offer_skip_popup ("popup_name": "result_screen_multi_coins", )" + where + ")"));
         EXPECT_THAT(session.Events("game_fail_sublevel"), ElementsAre());
-        EXPECT_THAT(session.TextsAt(kCoinsText), ElementsAre("100.00"));
+        EXPECT_THAT(session.TextsAt(kCoinsText), ElementsAre("100"));
         EXPECT_EQ(session.Errors(), (std::vector<std::string>{}));
     }
     const SavedProgress saved = ReadSavedProgress(DataDir());

@@ -24,6 +24,7 @@ const auto kType = engine::TypeRegistration<CoinsPanel>("CoinsPanel")
                        .Base<UIPanel>()
                        .Interface<engine::IInjectable>();
 const auto kFields = engine::FieldRegistration<CoinsPanel>("CoinsPanel")
+                         .Field("m_defaultFormat", &CoinsPanel::m_defaultFormat)
                          .Field("m_targetTag", &CoinsPanel::m_targetTag)
                          .Field("m_coinsValue", &CoinsPanel::m_coinsValue)
                          .Field("m_coinPool", &CoinsPanel::m_coinPool)
@@ -31,11 +32,6 @@ const auto kFields = engine::FieldRegistration<CoinsPanel>("CoinsPanel")
                          .Field("m_contentLayoutGroup", &CoinsPanel::m_contentLayoutGroup)
                          .Field("m_flyItemLogic", &CoinsPanel::m_flyItemLogicReference)
                          .Field("m_increaseFxParticleSystem", &CoinsPanel::m_increaseFxParticleSystem);
-
-/// The balance as the counter writes it: always two decimals.
-std::string FormatCoins(double value) {
-    return engine::FormatNumber(value, "0.00");
-}
 
 void RunCallback(const std::optional<CoinsAwaiter>& awaiter) {
     if (awaiter && awaiter->Callback) {
@@ -119,7 +115,7 @@ void CoinsPanel::ShowPanel(bool showInstance) {
     m_balance = m_user->IsLoaded() ? m_user->CoinsCount() : 0.0;
     m_lastCoinsCount = m_balance;
     if (engine::Text* text = m_coinsValue.Get()) {
-        text->SetText(FormatCoins(m_lastCoinsCount));
+        text->SetText(engine::FormatNumber(m_lastCoinsCount, m_defaultFormat));
     }
     Subscribe(m_user->CoinsCountReactive(), [this](const double& value) { OnCoinsChanged(value); });
 }
@@ -202,7 +198,7 @@ void CoinsPanel::SetShowedCoins(double value) {
     }
     m_lastCoinsCount = value;
     if (engine::Text* text = m_coinsValue.Get()) {
-        text->SetText(FormatCoins(value));
+        text->SetText(engine::FormatNumber(value, m_defaultFormat));
     }
     OnShowedCoinsChanged();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +13,10 @@
 #include "game/loop/IStateComplete.h"
 #include "game/loop/MenuPanelData.h"
 #include "game/ui/CustomMenuPanel.h"
+#include "game/ui/PanelIds.h"
 #include "tests/support/framework/DataContainer.h"
+#include "ui/commands/HidePanelCommand.h"
+#include "ui/panels/PanelSignals.h"
 #include "ui/widgets/ButtonWidget.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +55,8 @@ protected:
         m_container->Bind<framework::User>().FromInstance(m_data.GetUser());
         m_container->Bind<framework::GameDataModel>().FromInstance(m_data.GetGameData());
         m_container->Bind<IStateComplete>().FromInstance(m_hub);
+        m_bus->DeclareSignal<ui::StartHidePanelSignal>().OptionalSubscriber();
+        m_container->Bind<engine::SignalBus>().FromInstance(m_bus);
         m_container->FinishInstall();
         engine::GameObject* holder = engine::GameObject::Create<engine::RectTransform>("Holder");
         holder->SetActive(false);
@@ -82,11 +88,18 @@ protected:
         return level;
     }
     void Start() { m_panel->m_startButtonWidget->m_button->OnClick.Invoke(); }
+    /// Whether a hide of the panel asked for now goes ahead.
+    bool HideGoesAhead(const char* panelId) {
+        auto hide = std::make_shared<ui::HidePanelCommand>(nullptr, true, nullptr);
+        m_bus->Fire(ui::StartHidePanelSignal{panelId, hide});
+        return !hide->Canceled();
+    }
 
     engine::Engine m_engine;
     std::shared_ptr<engine::MemoryKeyValueStore> m_store = std::make_shared<engine::MemoryKeyValueStore>();
     framework::testing::DataStart m_data{m_store};
     std::shared_ptr<engine::DiContainer> m_container = engine::DiContainer::Create("Home");
+    std::shared_ptr<engine::SignalBus> m_bus = std::make_shared<engine::SignalBus>();
     std::shared_ptr<CountingStateComplete> m_hub = std::make_shared<CountingStateComplete>();
     CustomMenuPanel* m_panel = nullptr;
 };
@@ -130,6 +143,24 @@ TEST_F(HomePanelTest, AtTheFirstLevelTheShopIsNeverShown) {
     m_engine.Run(2);
     EXPECT_TRUE(m_panel->ButtonsInteractable());
     EXPECT_FALSE(m_panel->m_shopButtonWidget->IsShowed().Value());
+}
+
+TEST_F(HomePanelTest, TheCoinCounterStaysOnTheHomeScreenUntilTheLevelStarts) {
+    Behind<HomeFightLevel>();
+    EXPECT_TRUE(HideGoesAhead(PanelIds::CoinsPanel)) << "before the home screen shows";
+    Show();
+    // The result screen's coin widget switches off after the home screen has shown the counter.
+    EXPECT_FALSE(HideGoesAhead(PanelIds::CoinsPanel));
+    EXPECT_TRUE(HideGoesAhead(PanelIds::GamePanel)) << "only the counter is kept";
+    m_engine.Run(2);
+    EXPECT_FALSE(HideGoesAhead(PanelIds::CoinsPanel));
+
+    Start();
+    EXPECT_TRUE(HideGoesAhead(PanelIds::CoinsPanel)) << "the level's HUD takes it down";
+    Show();
+    m_engine.Run(2);
+    m_panel->HidePanel(true);
+    EXPECT_TRUE(HideGoesAhead(PanelIds::CoinsPanel));
 }
 
 } // namespace

@@ -115,6 +115,14 @@ TEST_F(CoinsPanelTest, AGrantFliesInTenCoinsThatCountTheBalanceUpWithOneCallback
     EXPECT_EQ(callbacks, 1);
 }
 
+TEST_F(CoinsPanelTest, TheTemplatesFormatWritesTheBalance) {
+    m_panel->m_defaultFormat = "0.##";
+    m_balance->SetCoinsCount(100.0);
+    EXPECT_EQ(m_panel->m_coinsValue->GetText(), "100") << "whole coins without decimals";
+    m_balance->SetCoinsCount(10.5);
+    EXPECT_EQ(m_panel->m_coinsValue->GetText(), "10.5");
+}
+
 TEST_F(CoinsPanelTest, AChangeWithoutAnAwaiterShowsAtOnceAndLandingsNeverOvershoot) {
     m_balance->SetCoinsCount(20.0);
     EXPECT_EQ(m_panel->m_coinsValue->GetText(), "20.00");
