@@ -354,6 +354,10 @@ void GamePanel::OnStartButtonClick() {
     SetMarkersShown(false);
     HideButtonWidget(m_startButton);
     SetActive(m_powerButton, false);
+    // The weapon is taken once the run starts: a random draw or a gift now would swap it mid-fight, and
+    // the offers would stand over the run and the result.
+    SetActive(m_randomButton, false);
+    SetActive(m_getWeaponPanel, false);
     HideSilhouettes();
     if (SignalBus() != nullptr) {
         SignalBus()->Fire<PushSignal>(GameSignals::OnPush, 0);

@@ -57,6 +57,7 @@ void UIStatsController::Setup(IStats& stats, engine::Camera* uiCamera) {
     }
     m_lastViewportPosition = stats.GetViewportPosition();
     m_lastStatsPosition = stats.GetGlobalPosition();
+    m_lastParentMatrix = ParentMatrix();
     m_targetLocalPosition = TargetLocalPosition(m_lastViewportPosition);
     m_smoothTargetLocalPositionVelocity = glm::vec2(0.0f);
     GetTransform().SetLocalPosition(glm::vec3(m_targetLocalPosition, 0.0f));
@@ -87,6 +88,11 @@ glm::vec2 UIStatsController::TargetLocalPosition(const glm::vec3& viewport) cons
     return glm::vec2(parent != nullptr ? parent->InverseTransformPoint(world) : world);
 }
 
+glm::mat4 UIStatsController::ParentMatrix() const {
+    const engine::Transform* parent = GetTransform().Parent();
+    return parent != nullptr ? parent->LocalToWorldMatrix() : glm::mat4(1.0f);
+}
+
 void UIStatsController::FixedUpdate() {
     FollowStep(FixedStep());
 }
@@ -108,10 +114,13 @@ void UIStatsController::FollowStep(float deltaTime) {
     if (engine::Text* nickname = m_nicknameText.Get()) {
         nickname->GetGameObject().SetActive(global != glm::vec3(0.0f));
     }
-    if (viewport != m_lastViewportPosition || global != m_lastStatsPosition) {
+    const glm::mat4 parentMatrix = ParentMatrix();
+    if (viewport != m_lastViewportPosition || global != m_lastStatsPosition ||
+        parentMatrix != m_lastParentMatrix) {
         m_targetLocalPosition = TargetLocalPosition(viewport);
         m_lastViewportPosition = viewport;
         m_lastStatsPosition = global;
+        m_lastParentMatrix = parentMatrix;
     }
     engine::Transform& self = GetTransform();
     const glm::vec2 local(self.LocalPosition());

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "framework/pools/SceneObjectPool.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -59,6 +60,7 @@ protected:
 private:
     void FollowStep(float deltaTime);
     glm::vec2 TargetLocalPosition(const glm::vec3& viewport) const;
+    glm::mat4 ParentMatrix() const;
     void PopMessage(const std::string& message);
     void OnMessageFinished(UIStatsMessage& message);
 
@@ -70,6 +72,9 @@ private:
     bool m_statsTracked = false;
     glm::vec3 m_lastViewportPosition{0.0f};
     glm::vec3 m_lastStatsPosition{0.0f};
+    /// The label parent's placement the target was computed in: the home panel's show animation scales it
+    /// while its labels are set up, and a target kept from then would stay off its character.
+    glm::mat4 m_lastParentMatrix{1.0f};
     glm::vec2 m_targetLocalPosition{0.0f};
     glm::vec2 m_smoothTargetLocalPositionVelocity{0.0f};
     engine::AssetHandle<engine::ObjectTemplate> m_messageLoad;

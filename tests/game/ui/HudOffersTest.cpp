@@ -72,6 +72,8 @@ protected:
         m_panel->m_startButton = Widget("Start", object);
         m_panel->m_continueButtonWidget = Widget("Continue", object);
         m_panel->m_coinButton = Child("Coin", object)->AddComponent<engine::Button>();
+        m_panel->m_randomButton = Child("Random", object)->AddComponent<engine::Button>();
+        m_panel->m_getWeaponPanel = Child("Gift", object);
         m_panel->m_weaponsWidget = Child("Weapons", object)->AddComponent<WeaponsWidget>();
         m_panel->m_weaponsWidget->InjectDependencies(*m_container);
         for (int i = 0; i < 3; ++i) {
@@ -118,8 +120,12 @@ protected:
 TEST_F(HudOffersTest, TheStartButtonPushesOnceAndPreparesTheCoinOffer) {
     Build();
     EXPECT_FALSE(Shown(m_panel->m_startButton.Get())) << "hidden until a weapon set is chosen";
+    m_panel->m_randomButton->GetGameObject().SetActive(true);
+    m_panel->m_getWeaponPanel->SetActive(true);
     m_panel->m_startButton->m_button->OnClick.Invoke();
     EXPECT_EQ(m_pushes, 1);
+    EXPECT_FALSE(Shown(m_panel->m_randomButton.Get())) << "no weapon offer once the run starts";
+    EXPECT_FALSE(m_panel->m_getWeaponPanel->ActiveSelf());
     EXPECT_FALSE(Shown(m_panel->m_startButton.Get()));
     EXPECT_TRUE(m_panel->m_videoGetCoin->ActiveSelf()) << "level 2 earns no power pop: the coin offer";
     EXPECT_FALSE(m_panel->m_videoGetPower->ActiveSelf());

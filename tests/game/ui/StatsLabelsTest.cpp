@@ -185,6 +185,20 @@ TEST_F(StatsLabelsTest, TheLabelGlidesToItsCharacterScalesWithDistanceAndHidesTh
     EXPECT_FALSE(label->m_nicknameText->GetGameObject().ActiveSelf()) << "not placed yet";
 }
 
+TEST_F(StatsLabelsTest, ALabelSetUpWhileItsPanelStillGrowsEndsOverItsCharacter) {
+    // The home panel's show animation scales the labels' parent while they are made.
+    m_manager->GetTransform().SetLocalScale(glm::vec3(0.6f));
+    m_a.viewport = {0.25f, 0.5f, 9.0f};
+    m_manager->Setup({&m_a}, nullptr);
+    Frames(2);
+    ASSERT_NE(m_manager->LabelOf(m_a), nullptr);
+    m_manager->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    Frames(10);
+    const glm::vec3 onScreen = m_manager->LabelOf(m_a)->GetTransform().Position();
+    EXPECT_NEAR(glm::distance(glm::vec2(onScreen), glm::vec2(250.0f, 500.0f)), 0.0f, 1e-2f)
+        << "the character stood still: the label follows its parent's new placement";
+}
+
 TEST_F(StatsLabelsTest, ACountryWithoutAFlagHidesTheFlag) {
     m_a.country = "default";
     m_manager->Setup({&m_a}, nullptr);
