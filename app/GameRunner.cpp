@@ -156,6 +156,8 @@ bool GameRunner::Start(std::string& error) {
     } else {
         m_renderer = std::make_unique<engine::NullRenderer>();
         m_screen = {m_options.width, m_options.height};
+        // Nobody reads what the null renderer records here, so the frames skip the objects' draws.
+        m_engine->System<engine::RenderSystem>().SetBuildsObjectDraws(false);
     }
     m_platform->SetScreenSize(m_screen.x, m_screen.y);
 
@@ -462,9 +464,21 @@ std::vector<std::string> GameRunner::CurrentStates() const {
     return states;
 }
 
+std::vector<const ui::UIManager*> GameRunner::PanelManagers() const {
+    // The UI framework makes one manager for the whole run; scripts ask for it every frame they wait,
+    // so it is kept once found instead of searched for over the whole scene each time.
+    if (!m_panelManager) {
+        m_panelManager = engine::Handle<ui::UIManager>(engine::FindObjectOfType<ui::UIManager>());
+    }
+    if (!m_panelManager || !m_panelManager->GetGameObject().ActiveInHierarchy()) {
+        return {};
+    }
+    return {m_panelManager.Get()};
+}
+
 std::vector<std::string> GameRunner::ShownPanels() const {
     std::vector<std::string> panels;
-    for (const ui::UIManager* manager : engine::FindObjectsOfType<ui::UIManager>()) {
+    for (const ui::UIManager* manager : PanelManagers()) {
         const std::vector<std::string> ids = manager->ShownPanelIds();
         panels.insert(panels.end(), ids.begin(), ids.end());
     }
@@ -498,7 +512,7 @@ std::string GameRunner::PanelAddress(const std::string& panelId) const {
 
 std::vector<std::pair<std::string, std::vector<std::string>>> GameRunner::ReadyButtonsByPanel() const {
     std::vector<std::pair<std::string, std::vector<std::string>>> panels;
-    for (const ui::UIManager* manager : engine::FindObjectsOfType<ui::UIManager>()) {
+    for (const ui::UIManager* manager : PanelManagers()) {
         for (const std::string& id : manager->ShownPanelIds()) {
             const ui::UIPanel* panel = manager->TryGetPanel(id);
             if (panel == nullptr) {

@@ -7,9 +7,14 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "engine/core/Handle.h"
 
 namespace framework {
 class StartupOutcome;
+}
+
+namespace ui {
+class UIManager;
 }
 
 namespace engine {
@@ -82,6 +87,8 @@ private:
     glm::vec2 ToScreen(glm::vec2 windowPoint) const;
     /// Per shown panel (in the managers' order), its id and the names of the buttons a tap presses now.
     std::vector<std::pair<std::string, std::vector<std::string>>> ReadyButtonsByPanel() const;
+    /// The UI framework's panel manager while its object is active, else none.
+    std::vector<const ui::UIManager*> PanelManagers() const;
 
     Options m_options;
     std::unique_ptr<engine::Engine> m_engine;
@@ -106,6 +113,7 @@ private:
     std::string m_screenshotPath;
     std::string m_screenshotError;
     int m_framesRun = 0;
+    mutable engine::Handle<ui::UIManager> m_panelManager;
 };
 
 } // namespace app

@@ -134,16 +134,16 @@ def game_panel():
                    text("Power Title", rect((0.5, 1), (0.5, 1), (800, 100), (0, 90), (0.5, 0)),
                         "<b>POWER UP!</b>", 84, YELLOW, "getPowerTitle", active=False)]),
     ]
-    # The gift offer is a small card on the left, above the random button: the fighter being posed stands in
-    # the middle and must stay in view while the offer is up.
-    gift = plate("Weapon Gift", rect((0, 0), (0, 0), (380, 480), (30, 840), (0, 0)), NAVY, "giftPanel", [
-        text("Title", rect((0, 1), (1, 1), (0, 70), (0, -16), (0.5, 1)), "<b>FREE WEAPON!</b>", 44, YELLOW),
-        {"name": "Icon", "id": "giftIcon", "transform": rect((0.5, 0.5), (0.5, 0.5), (170, 170), (0, 40)),
+    # The gift offer is a small card on the left, between the random button and the damaging objects'
+    # preview: the fighter being posed stands in the middle and must stay in view while the offer is up.
+    gift = plate("Weapon Gift", rect((0, 0), (0, 0), (380, 320), (30, 830), (0, 0)), NAVY, "giftPanel", [
+        text("Title", rect((0, 1), (1, 1), (0, 56), (0, -8), (0.5, 1)), "<b>FREE WEAPON!</b>", 40, YELLOW),
+        {"name": "Icon", "id": "giftIcon", "transform": rect((0.5, 0.5), (0.5, 0.5), (100, 100), (0, 46)),
          "components": [{"type": "Image", "fields": {"sprite": "", "preserveAspect": True, "raycastTarget": False}}]},
-        button("Get Weapon", "giftVideo", rect((0.5, 0), (0.5, 0), (320, 100), (0, 84), (0.5, 0)), GREEN, "GET IT",
-               48, children=[video_mark((44, 0))]),
-        button("No Thanks", "giftDecline", rect((0.5, 0), (0.5, 0), (260, 60), (0, 16), (0.5, 0)), "#00000000",
-               "no thanks", 34)], active=False)
+        button("Get Weapon", "giftVideo", rect((0.5, 0), (0.5, 0), (320, 88), (0, 62), (0.5, 0)), GREEN, "GET IT",
+               44, children=[video_mark((44, 0))]),
+        button("No Thanks", "giftDecline", rect((0.5, 0), (0.5, 0), (260, 50), (0, 8), (0.5, 0)), "#00000000",
+               "no thanks", 32)], active=False)
     children = [
         {"name": "Pose Markers", "id": "markers", "transform": fill(),
          "components": [{"type": "DummyView", "fields": {"m_viewReference": {"$asset": "UI/DummyMarker"},

@@ -11,6 +11,17 @@ namespace {
 /// Rounds of destruction per frame: OnDestroy may queue more, but never forever.
 constexpr int kMaxDestroyRounds = 16;
 
+/// Guarded for the frame callbacks of every component: the name, for the log, is looked up only when the
+/// call throws.
+template <typename F>
+void GuardedOn(const char* place, const Component& component, F&& call) noexcept {
+    try {
+        call();
+    } catch (...) {
+        Guarded(place, component.Name(), [] { throw; });
+    }
+}
+
 /// Walks active objects depth first in sibling order; stops when the visitor returns true.
 bool VisitActive(GameObject& object, const std::function<bool(GameObject&)>& visit) {
     if (!object.ActiveInHierarchy()) {
@@ -192,15 +203,15 @@ void ObjectRegistry::ForEachActive(Call&& call) {
 }
 
 void ObjectRegistry::RunFixedUpdate() {
-    ForEachActive([](Component& c) { Guarded("FixedUpdate", c.Name(), [&c] { c.FixedUpdate(); }); });
+    ForEachActive([](Component& c) { GuardedOn("FixedUpdate", c, [&c] { c.FixedUpdate(); }); });
 }
 
 void ObjectRegistry::RunUpdate() {
-    ForEachActive([](Component& c) { Guarded("Update", c.Name(), [&c] { c.Update(); }); });
+    ForEachActive([](Component& c) { GuardedOn("Update", c, [&c] { c.Update(); }); });
 }
 
 void ObjectRegistry::RunLateUpdate() {
-    ForEachActive([](Component& c) { Guarded("LateUpdate", c.Name(), [&c] { c.LateUpdate(); }); });
+    ForEachActive([](Component& c) { GuardedOn("LateUpdate", c, [&c] { c.LateUpdate(); }); });
 }
 
 void ObjectRegistry::Compact() {

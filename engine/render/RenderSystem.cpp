@@ -63,6 +63,22 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
                        std::clamp(light.shadowStrength, 0.0f, 1.0f),
                        light.shadows == LightShadows::Soft};
     }
+    if (m_buildsObjectDraws) {
+        AppendRendererDraws(frame);
+        if (const Engine* engine = Engine::Current()) {
+            if (const auto* particles = engine->FindSystem<ParticleSystemRunner>()) {
+                AppendParticleSystems(*particles, frame);
+            }
+        }
+    }
+    for (RenderFrameSource* source : m_sources) {
+        source->AppendToFrame(frame);
+    }
+    frame.textureCommands = std::move(m_textureCommands);
+    m_textureCommands.clear();
+}
+
+void RenderSystem::AppendRendererDraws(RenderFrame& frame) const {
     for (const MeshRenderer* renderer : m_renderers) {
         const MeshFilter* filter = renderer->Filter();
         if (filter == nullptr || !filter->SharedMesh() || renderer->SharedMaterials().empty()) {
@@ -83,16 +99,6 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
                 {&mesh, renderer->MaterialFor(s), world, layer, s, renderer->ShadowCasting()});
         }
     }
-    if (const Engine* engine = Engine::Current()) {
-        if (const auto* particles = engine->FindSystem<ParticleSystemRunner>()) {
-            AppendParticleSystems(*particles, frame);
-        }
-    }
-    for (RenderFrameSource* source : m_sources) {
-        source->AppendToFrame(frame);
-    }
-    frame.textureCommands = std::move(m_textureCommands);
-    m_textureCommands.clear();
 }
 
 void RenderSystem::QueueTextureCommand(TextureCommand command) {

@@ -27,6 +27,11 @@ public:
     glm::ivec2 ScreenSize() const { return m_screenSize; }
     void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
     RenderSettings& Settings() { return m_settings; }
+    /// Whether the frames built carry the mesh renderers' and particle systems' draws (on until turned
+    /// off). A headless run whose renderer records nobody reads turns it off and saves building them; its
+    /// frames still hold the cameras, the light, the texture work and the sources' draws.
+    bool BuildsObjectDraws() const { return m_buildsObjectDraws; }
+    void SetBuildsObjectDraws(bool builds) { m_buildsObjectDraws = builds; }
 
     /// Adds a source whose draws join every frame until it is removed (adding one twice is ignored).
     void AddSource(RenderFrameSource& source);
@@ -54,6 +59,7 @@ private:
     void RemoveRenderer(MeshRenderer& renderer);
     void AddLight(Light& light);
     void RemoveLight(const Light& light);
+    void AppendRendererDraws(RenderFrame& frame) const;
 
     std::vector<Camera*> m_cameras;
     std::vector<MeshRenderer*> m_renderers;
@@ -64,6 +70,7 @@ private:
     glm::ivec2 m_screenSize{540, 960};
     RenderSettings m_settings;
     RenderFrame m_frame;
+    bool m_buildsObjectDraws = true;
 };
 
 } // namespace engine

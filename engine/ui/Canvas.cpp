@@ -71,12 +71,18 @@ void Canvas::FitToScreen(glm::vec2 screenSize) {
 void Canvas::OnEnable() {
     // A canvas is what needs the UI service, so the first one brings it into the engine.
     if (Engine* engine = Engine::Current()) {
-        engine->System<UiSystem>().MarkLayoutDirty();
+        m_system = &engine->System<UiSystem>();
+        m_system->MarkLayoutDirty();
+        m_system->AddCanvas(*this);
     }
 }
 
 void Canvas::OnDisable() {
     UiSystem::NotifyLayoutChanged();
+    if (m_system != nullptr) {
+        m_system->RemoveCanvas(*this);
+        m_system = nullptr;
+    }
 }
 
 } // namespace engine

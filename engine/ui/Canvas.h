@@ -7,6 +7,7 @@
 namespace engine {
 
 class RectTransform;
+class UiSystem;
 
 /// How a canvas reaches the screen. Both modes lay the canvas out in screen pixels (world x, y = pixel);
 /// a camera canvas is drawn by its camera at the plane distance, which the renderer reads.
@@ -56,6 +57,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class UiSystem;
+
+    /// The UI system this canvas joined while enabled.
+    UiSystem* m_system = nullptr;
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     void* m_worldCamera = nullptr;
     float m_planeDistance = 100.0f;

@@ -1,7 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/FindObjects.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +19,12 @@ const FixedAdvanceTextMeasurer& BuiltInMeasurer() {
 }
 
 } // namespace
+
+UiSystem::~UiSystem() {
+    for (Canvas* canvas : m_canvases) {
+        canvas->m_system = nullptr;
+    }
+}
 
 UiSystem* UiSystem::Current() {
     Engine* engine = Engine::Current();
@@ -110,10 +116,26 @@ void UiSystem::Rebuild() {
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() {
-    std::vector<Canvas*> roots = FindObjectsOfType<Canvas>();
-    std::erase_if(
-        roots, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas(); });
+    const UiSystem* ui = Current();
+    if (ui == nullptr) {
+        return {};
+    }
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : ui->m_canvases) {
+        if (canvas->IsRootCanvas()) {
+            roots.push_back(canvas);
+        }
+    }
+    SortInHierarchyOrder(roots);
     return roots;
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    m_canvases.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(const Canvas& canvas) {
+    std::erase(m_canvases, &canvas);
 }
 
 } // namespace engine

@@ -22,6 +22,7 @@ class TextMeasurer;
 class UiSystem : public FrameSystem {
 public:
     UiSystem() = default;
+    ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
@@ -57,10 +58,18 @@ public:
     /// Fits every root canvas to the screen and runs the layout of every canvas.
     void Rebuild();
 
-    /// Canvases without a canvas above them, in hierarchy order.
+    /// The current system's enabled canvases without a canvas above them, in hierarchy order.
     static std::vector<Canvas*> RootCanvases();
 
 private:
+    friend class Canvas;
+
+    // Enabled canvases join and leave here, so finding them needs no walk over the whole scene.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(const Canvas& canvas);
+
+    /// The enabled canvases, in the order they were enabled.
+    std::vector<Canvas*> m_canvases;
     glm::vec2 m_screenSize{1080.0f, 1920.0f};
     std::optional<Rect> m_safeArea;
     const Platform* m_platform = nullptr;

@@ -48,17 +48,22 @@ void SilhouetteWidget::ShowWidget(std::shared_ptr<ui::UIPanelData> data, bool im
             framing->SetIsBoundsCalculating(false);
         }
     });
+    m_shownTexture = camera->TargetTexture();
     if (engine::RawImage* image = m_rawImage.Get()) {
-        image->SetTexture(static_cast<const engine::Texture*>(camera->TargetTexture().get()));
+        image->SetTexture(static_cast<const engine::Texture*>(m_shownTexture.get()));
     }
     camera->SetEnabled(true);
 }
 
 void SilhouetteWidget::HideWidget(bool immediate) {
-    UiAnimatedWidgetOf::HideWidget(immediate);
     if (Data() != nullptr && Data()->Camera != nullptr) {
         Data()->Camera->SetEnabled(false);
     }
+    UiAnimatedWidgetOf::HideWidget(immediate);
+    if (engine::RawImage* image = m_rawImage.Get()) {
+        image->SetTexture(nullptr);
+    }
+    m_shownTexture.reset();
 }
 
 } // namespace game

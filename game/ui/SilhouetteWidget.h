@@ -11,6 +11,7 @@
 namespace engine {
 class Camera;
 class RawImage;
+class RenderTexture;
 } // namespace engine
 
 namespace game {
@@ -36,6 +37,9 @@ public:
 private:
     std::shared_ptr<game::CamerasManager> m_camerasManager;
     engine::Sequence m_framing;
+    /// The texture the image draws, held while it does: the level disposes its previews' textures when it
+    /// ends, and a preview still up then (a level ended before its fight) would draw freed memory.
+    std::shared_ptr<engine::RenderTexture> m_shownTexture;
 };
 
 } // namespace game

@@ -101,6 +101,26 @@ TEST_F(RenderComponentsTest, AMeshFilterAddedOrRemovedLaterIsSeenByTheNextFrame)
     EXPECT_EQ(renderer->Filter(), nullptr);
 }
 
+TEST_F(RenderComponentsTest, FramesWithoutObjectDrawsKeepTheCamerasAndTheLight) {
+    AddCamera("Main", {0, 0, -10});
+    AddRenderer("Voxel", m_voxel);
+    AddRenderer("Body", m_lit);
+    GameObject::Create("Sun")->AddComponent<Light>()->intensity = 0.8f;
+    RenderSystem& system = m_engine.System<RenderSystem>();
+    system.SetBuildsObjectDraws(false);
+    RenderFrame frame;
+    system.BuildFrame(frame);
+    EXPECT_TRUE(frame.meshes.empty());
+    EXPECT_TRUE(frame.cubeBatches.empty());
+    EXPECT_EQ(frame.cameras.size(), 1u);
+    EXPECT_FLOAT_EQ(frame.light.intensity, 0.8f);
+
+    system.SetBuildsObjectDraws(true);
+    system.BuildFrame(frame);
+    EXPECT_EQ(frame.meshes.size(), 1u);
+    EXPECT_EQ(frame.cubeBatches.size(), 1u);
+}
+
 TEST_F(RenderComponentsTest, CameraFollowsItsTransformAndMapsPoints) {
     Camera& camera = AddCamera("Main", {0, 2, -10});
     camera.GetGameObject().SetTag(Camera::kMainCameraTag);

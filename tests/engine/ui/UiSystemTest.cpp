@@ -53,6 +53,28 @@ TEST_F(UiSystemTest, ChangesMarkTheLayoutDirtyAndARebuildCleansIt) {
     EXPECT_FALSE(m_ui->IsLayoutDirty());
 }
 
+TEST_F(UiSystemTest, RootCanvasesAreTheEnabledTopCanvasesInHierarchyOrder) {
+    engine::Canvas& first = MakeCanvas("First");
+    engine::Canvas& second = MakeCanvas("Second");
+    engine::Canvas& nested = MakeCanvas("Nested");
+    nested.GetTransform().SetParent(&first.GetTransform());
+    // Enabled last, yet first in the hierarchy.
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    using Roots = std::vector<engine::Canvas*>;
+    EXPECT_EQ(engine::UiSystem::RootCanvases(), (Roots{&first, &second}));
+
+    second.GetTransform().SetSiblingIndex(0);
+    EXPECT_EQ(engine::UiSystem::RootCanvases(), (Roots{&second, &first}));
+    first.SetEnabled(false);
+    EXPECT_EQ(engine::UiSystem::RootCanvases(), (Roots{&second, &nested}))
+        << "a nested canvas with no enabled canvas above is a root";
+    second.GetGameObject().SetActive(false);
+    EXPECT_EQ(engine::UiSystem::RootCanvases(), (Roots{&nested}));
+    engine::Object::DestroyImmediate(&nested.GetGameObject());
+    EXPECT_TRUE(engine::UiSystem::RootCanvases().empty());
+}
+
 TEST(UiRegistryTest, EveryUiComponentIsCreatableByName) {
     const char* names[] = {"Canvas",
                            "CanvasScaler",

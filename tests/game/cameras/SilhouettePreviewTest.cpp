@@ -1,10 +1,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cameras/CameraSilhouetteFollower.h"
+#include "game/cameras/CamerasManager.h"
 #include "game/cameras/SilhouetteCamerasManager.h"
+#include "game/ui/SilhouetteWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +99,32 @@ TEST_F(SilhouettePreviewTest, AWidgetOfNoSizeMakesNoTextureAndDisposeReleasesThe
     m_manager->Dispose();
     EXPECT_EQ(m_manager->RenderTextureCount(), 0u);
     EXPECT_EQ(m_cameras[2]->TargetTexture(), nullptr);
+}
+
+TEST_F(SilhouettePreviewTest, APreviewStillShownWhenTheLevelDisposesItsTexturesKeepsDrawingALiveOne) {
+    auto* cameras = engine::GameObject::Create("Cameras")->AddComponent<CamerasManager>();
+    cameras->m_silhouetteCamerasManager = m_manager;
+    auto container = engine::DiContainer::Create("previews");
+    container->Bind<CamerasManager>().FromInstance(
+        std::shared_ptr<CamerasManager>(std::shared_ptr<CamerasManager>(), cameras));
+    container->FinishInstall();
+    engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>("Preview");
+    static_cast<engine::RectTransform&>(object->GetTransform()).SetSizeDelta({230.0f, 320.0f});
+    auto* widget = object->AddComponent<SilhouetteWidget>();
+    widget->m_rawImage = object->AddComponent<engine::RawImage>();
+    widget->InjectDependencies(*container);
+    widget->ShowWidget(std::make_shared<SilhouetteWidgetData>(m_cameras[0]), true);
+    const std::weak_ptr<engine::RenderTexture> texture = m_cameras[0]->TargetTexture();
+    ASSERT_FALSE(texture.expired());
+
+    // A level ended before its fight (the previews still up) disposes them first.
+    m_manager->Dispose();
+    ASSERT_FALSE(texture.expired()) << "the image still draws it";
+    EXPECT_EQ(widget->m_rawImage->Texture(), texture.lock().get());
+    widget->HideWidget(true);
+    EXPECT_EQ(widget->m_rawImage->Texture(), nullptr);
+    EXPECT_TRUE(texture.expired());
+    container->Dispose();
 }
 
 } // namespace
