@@ -195,7 +195,8 @@ def cameras(final):
     """The camera rig of a fight sub-level: the states' animator, the manager and the cameras it shows."""
     side = (0.0, 2.4, -9.0)
     states = [
-        ("Menu", framing_state("Menu", "MenuCameraState", side, 42, 0.55, PERSON_WEIGHTS)),
+        # The home screen shows both sides: with the enemies weighted low they fell off the portrait frame.
+        ("Menu", framing_state("Menu", "MenuCameraState", side, 42, 0.9, dict(PERSON_WEIGHTS, m_enemyWeight=0.8))),
         ("EnemyPose", camera_state("EnemyPose", "EnemyPoseCameraState",
                                    vcam("cam-EnemyPose-vcam", (-1.5, 1.3, -5.0), 40, look_offset=(-0.3, 0.8, 0.0)))),
         ("UserPose", camera_state("UserPose", "UserPoseCameraState",
