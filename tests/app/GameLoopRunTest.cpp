@@ -24,9 +24,7 @@ protected:
         app::GameRunner runner(options);
         std::string error;
         EXPECT_TRUE(runner.Start(error)) << error;
-        const app::ScriptParseResult parsed = app::ParseScript(text, "loop.script");
-        EXPECT_EQ(parsed.error, "");
-        return app::RunScript(parsed.commands, runner, "loop.script");
+        return app::testing::PlayScript(runner, text, "loop.script");
     }
     nlohmann::json SavedProfile() {
         const auto store = engine::DeviceStore::Open(m_dataDir);

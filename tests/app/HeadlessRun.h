@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/Script.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/ProjectContextHolder.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +25,13 @@ inline Options HeadlessOptions(const std::filesystem::path& dataDir) {
     options.dataDir = dataDir.string();
     options.offline = true;
     return options;
+}
+
+/// Plays the script text, which must parse, against the running game.
+inline ScriptOutcome PlayScript(GameRunner& runner, const std::string& text, const std::string& name) {
+    const ScriptParseResult parsed = ParseScript(text, name);
+    EXPECT_EQ(parsed.error, "");
+    return RunScript(parsed.commands, runner, name);
 }
 
 /// Gives each test a fresh data folder of its own, removed afterwards.

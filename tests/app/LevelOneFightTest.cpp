@@ -15,10 +15,8 @@ namespace {
 
 class LevelOneFightTest : public app::testing::DataDirTest {
 protected:
-    app::ScriptOutcome Play(app::GameRunner& runner, const std::string& text) {
-        const app::ScriptParseResult parsed = app::ParseScript(text, "fight.script");
-        EXPECT_EQ(parsed.error, "");
-        return app::RunScript(parsed.commands, runner, "fight.script");
+    static app::ScriptOutcome Play(app::GameRunner& runner, const std::string& text) {
+        return app::testing::PlayScript(runner, text, "fight.script");
     }
 };
 

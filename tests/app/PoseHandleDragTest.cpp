@@ -18,10 +18,8 @@ namespace {
 
 class PoseHandleDragTest : public app::testing::DataDirTest {
 protected:
-    app::ScriptOutcome Play(app::GameRunner& runner, const std::string& text) {
-        const app::ScriptParseResult parsed = app::ParseScript(text, "pose.script");
-        EXPECT_EQ(parsed.error, "");
-        return app::RunScript(parsed.commands, runner, "pose.script");
+    static app::ScriptOutcome Play(app::GameRunner& runner, const std::string& text) {
+        return app::testing::PlayScript(runner, text, "pose.script");
     }
 
     static game::DummyController* PlayerHandle(const std::string& name) {
